@@ -1,0 +1,14 @@
+// What every program does at start: fonts, language and the real services.
+#pragma once
+
+class QApplication;
+
+namespace plat {
+
+// Installs the font substitution table and the Portuguese translation of Qt's standard buttons.
+void SetUpApplication(QApplication& app);
+
+// The font substitution table alone (the faces the windows were laid out with, to their metric twins).
+void InstallFontSubstitutions();
+
+}  // namespace plat

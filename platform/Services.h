@@ -1,0 +1,277 @@
+// The services the desktop runtime gave every program, as interfaces with one real and one fake implementation.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QWidget;
+
+namespace plat {
+
+// A runtime error with the runtime's number and description (Err.Number, Err.Description).
+class Error : public std::runtime_error {
+public:
+    Error(long number, const QString& description)
+        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+    long Number() const { return number_; }
+    const QString& Description() const { return description_; }
+
+private:
+    long number_;
+    QString description_;
+};
+
+// ---- Clock ----
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, single precision, as the runtime's Timer.
+    virtual float Timer() const = 0;
+    // Local date and time, for texts.
+    virtual QDateTime Now() const = 0;
+    // Milliseconds of a monotonic clock, for intervals that must not stall at midnight.
+    virtual std::int64_t MonotonicMs() const = 0;
+};
+
+// ---- Random ----
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void Randomize(double seed) = 0;
+    // A fraction in [0, 1).
+    virtual float Rnd() = 0;
+};
+
+// ---- Pause and message loop ----
+class Pause {
+public:
+    virtual ~Pause() = default;
+    // Runs pending events once; a call from inside another DoEvents returns at once.
+    virtual void DoEvents() = 0;
+    // Repaints what is pending, then blocks for ms milliseconds; user input waits.
+    virtual void Sleep(int ms) = 0;
+};
+
+// ---- Dialogs ----
+// Button, icon and default-button flags and answer codes of the runtime's MsgBox.
+enum MsgBoxFlags : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MsgBoxAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+constexpr int MsgBoxButtons(int flags) { return flags & 7; }
+constexpr int MsgBoxIcon(int flags) { return flags & 0x70; }
+constexpr int MsgBoxDefault(int flags) { return flags & 0x300; }
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;       // the runtime's "description|pattern|description|pattern" form
+    int filterIndex = 1;  // 1-based, as the runtime counts
+    QString defaultExt;   // without the dot
+    QString initialDir;
+    QString initialName;
+    bool mustExist = false;       // open: the file must exist
+    bool overwritePrompt = false; // save: ask before replacing
+};
+
+struct ColorRequest {
+    std::uint32_t initial = 0;          // &HBBGGRR
+    std::vector<std::uint32_t> custom;  // up to 16 custom colours, &HBBGGRR
+    bool fullOpen = false;
+};
+
+struct FontSpec {
+    QString name;
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    std::uint32_t color = 0;  // &HBBGGRR
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Texts use a lone carriage return (13) as line break.
+    virtual int MsgBox(const QString& prompt, int flags, const QString& title) = 0;
+    // The typed text, or "" when cancelled, as the runtime's InputBox.
+    virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The chosen path, or "" when cancelled.
+    virtual QString GetOpenFileName(const FileDialogRequest& request) = 0;
+    virtual QString GetSaveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::uint32_t> PickColor(const ColorRequest& request) = 0;
+    virtual std::optional<FontSpec> PickFont(const FontSpec& initial, bool withEffects) = 0;
+    // Shows window modally over owner and returns when it closes (QDialog result, or 0).
+    virtual int ShowModal(QWidget* window, QWidget* owner) = 0;
+};
+
+// ---- Settings store (the per-user registry branch of the runtime) ----
+class Settings {
+public:
+    virtual ~Settings() = default;
+    // Sections and keys compare without regard to case. Failures throw plat::Error.
+    virtual QString GetSetting(const QString& app, const QString& section, const QString& key,
+                               const QString& defaultValue = QString()) = 0;
+    virtual void SaveSetting(const QString& app, const QString& section, const QString& key,
+                             const QString& value) = 0;
+    // Deletes the whole section.
+    virtual void DeleteSetting(const QString& app, const QString& section) = 0;
+    virtual void DeleteSetting(const QString& app, const QString& section, const QString& key) = 0;
+    // Key/value pairs of a section in stored order.
+    virtual std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section) = 0;
+};
+
+// ---- Sound ----
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a WAV image asynchronously, cutting any sound that plays; false when it cannot play.
+    virtual bool Play(const QByteArray& wav) = 0;
+    virtual void Stop() = 0;
+    virtual void Beep() = 0;
+};
+
+// ---- Shell ----
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens a web address, a mailto: link or a file with the desktop's default program.
+    virtual bool OpenUrl(const QString& url) = 0;
+    virtual QString TempFolder() const = 0;
+    // The executable's folder, as the runtime's App.Path.
+    virtual QString ProgramFolder() const = 0;
+    virtual QString ExecutablePath() const = 0;
+    // The arguments after the program name.
+    virtual QStringList CommandLine() const = 0;
+    // XDG data home (file types are registered under it).
+    virtual QString DataHome() const = 0;
+    // Runs a helper program and waits for it; false when it could not run or failed.
+    virtual bool RunProgram(const QString& program, const QStringList& arguments) = 0;
+};
+
+// ---- Screen ----
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int WidthPixels() const = 0;
+    virtual int HeightPixels() const = 0;
+    virtual int ColorDepth() const = 0;
+    int TwipsPerPixelX() const { return 15; }
+    int TwipsPerPixelY() const { return 15; }
+};
+
+// ---- Exit ----
+class Exit {
+public:
+    virtual ~Exit() = default;
+    // Ends the program at once, as the runtime's End. The fake only records it: callers return after it.
+    virtual void End(int code = 0) = 0;
+};
+
+// ---- Pointer (cursor position, capture, window under the cursor, key state) ----
+class Pointer {
+public:
+    virtual ~Pointer() = default;
+    virtual QPoint CursorPos() const = 0;                // global, pixels
+    virtual QWidget* WidgetAt(const QPoint& global) const = 0;
+    virtual bool KeyDown(int qtKey) const = 0;           // GetKeyState for Shift, Control, Alt
+};
+
+// ---- Timers ----
+// One running timer of a window or control; the service decides how it ticks.
+class TimerBackend {
+public:
+    virtual ~TimerBackend() = default;
+    virtual void SetInterval(int ms) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+class Timers {
+public:
+    virtual ~Timers() = default;
+    virtual std::unique_ptr<TimerBackend> Create(std::function<void()> tick) = 0;
+};
+
+// The runtime's Timer control: Interval in ms, Enabled, and a tick handler.
+class TimerControl {
+public:
+    explicit TimerControl(std::function<void()> onTimer = {});
+    ~TimerControl();
+    TimerControl(const TimerControl&) = delete;
+    TimerControl& operator=(const TimerControl&) = delete;
+
+    void SetOnTimer(std::function<void()> onTimer) { onTimer_ = std::move(onTimer); }
+    void SetInterval(int ms);
+    int Interval() const { return interval_; }
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+private:
+    void Apply();
+    std::function<void()> onTimer_;
+    std::unique_ptr<TimerBackend> backend_;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+// ---- The installed set ----
+struct Services {
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Pause* pause = nullptr;
+    Dialogs* dialogs = nullptr;
+    Settings* settings = nullptr;
+    Sound* sound = nullptr;
+    Shell* shell = nullptr;
+    Screen* screen = nullptr;
+    Exit* exit = nullptr;
+    Pointer* pointer = nullptr;
+    Timers* timers = nullptr;
+};
+
+// The services in force; a program installs the real ones at start, a test its fakes.
+Services& Current();
+// Replaces the installed set and returns the previous one.
+Services Install(const Services& services);
+// Installs the real services (they live until the process ends).
+void InstallRealServices(int argc, char** argv);
+
+// The runtime's functions, on the installed services.
+inline float Timer() { return Current().clock->Timer(); }
+inline float Rnd() { return Current().random->Rnd(); }
+inline void Randomize(double seed) { Current().random->Randomize(seed); }
+inline void DoEvents() { Current().pause->DoEvents(); }
+inline void Sleep(int ms) { Current().pause->Sleep(ms); }
+inline int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = QString()) {
+    return Current().dialogs->MsgBox(prompt, flags, title);
+}
+inline QString InputBox(const QString& prompt, const QString& title = QString(), const QString& def = QString()) {
+    return Current().dialogs->InputBox(prompt, title, def);
+}
+inline int ShowModal(QWidget* window, QWidget* owner) { return Current().dialogs->ShowModal(window, owner); }
+inline QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def = QString()) {
+    return Current().settings->GetSetting(app, section, key, def);
+}
+inline void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    Current().settings->SaveSetting(app, section, key, value);
+}
+inline void DeleteSetting(const QString& app, const QString& section) { Current().settings->DeleteSetting(app, section); }
+inline void Beep() { Current().sound->Beep(); }
+inline void End(int code = 0) { Current().exit->End(code); }
+
+}  // namespace plat
