@@ -184,7 +184,7 @@ public:
     virtual void AlphaBlend(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
                             int constantAlpha) = 0;
     // DrawIconEx: an image with an alpha channel (icons, cursors, masked pictures) drawn over the surface at
-    // w × h (0 keeps the image's size); pixels with alpha below 128 leave the surface.
+    // w × h (0 keeps the image's size); each pixel blends by its alpha, so a masked icon's holes leave the surface.
     virtual void DrawIcon(int x, int y, const QImage& icon, int w = 0, int h = 0) = 0;
 
     // Everything drawn so far reaches the device (a page, a file); the raster back end needs nothing.

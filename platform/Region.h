@@ -53,6 +53,8 @@ public:
     // right and bottom borders stay out, so neighbours sharing an edge never overlap.
     static Region Polygon(std::span<const QPoint> points, FillMode mode);
     static Region FromQRegion(const QRegion& region);
+    // Runs in any order, overlapping or not.
+    static Region FromSpans(std::vector<Span> spans);
 
     // CombineRgn; Copy gives a.
     static Region Combine(const Region& a, const Region& b, CombineMode mode);
@@ -76,8 +78,6 @@ public:
     friend bool operator==(const Region&, const Region&) = default;
 
 private:
-    // Takes spans in any order (possibly overlapping) and normalises them.
-    static Region FromSpans(std::vector<Span> spans);
     std::vector<Span> spans_;
 };
 
