@@ -142,6 +142,9 @@ void WalkLine(int x0, int y0, int x1, int y1, F f) {
 
 double AngleOf(double x, double y, double cx, double cy) { return std::atan2(cy - y, x - cx); }
 
+// A ray's point names a pixel, so its angle is taken at the pixel's centre, as the ellipse's pixels are.
+double RayAngle(int x, int y, double cx, double cy) { return AngleOf(x + 0.5, y + 0.5, cx, cy); }
+
 double Normalised(double a) {
     const double twoPi = 2 * std::numbers::pi;
     a = std::fmod(a, twoPi);
@@ -486,15 +489,15 @@ void RasterCanvas::Arc(int left, int top, int right, int bottom, int xs, int ys,
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
     const Region outline = Region::Ellipse(left, top, right, bottom).Frame(std::max(pen.width, 1), std::max(pen.width, 1));
-    const Region arc = Sector(outline, cx, cy, AngleOf(xs, ys, cx, cy), AngleOf(xe, ye, cx, cy));
+    const Region arc = Sector(outline, cx, cy, RayAngle(xs, ys, cx, cy), RayAngle(xe, ye, cx, cy));
     PaintPenRegion(image_, Clip(), arc, ToQRgb(pen.color), GetRop2());
 }
 
 void RasterCanvas::Pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
-    const double a0 = AngleOf(xs, ys, cx, cy);
-    const double a1 = AngleOf(xe, ye, cx, cy);
+    const double a0 = RayAngle(xs, ys, cx, cy);
+    const double a1 = RayAngle(xe, ye, cx, cy);
     const Region shape = Region::Ellipse(left, top, right, bottom);
     FillRgn(Sector(shape, cx, cy, a0, a1), CurrentBrush());
     Arc(left, top, right, bottom, xs, ys, xe, ye);
