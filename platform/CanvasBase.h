@@ -26,7 +26,18 @@ public:
     QPoint MoveTo(int x, int y) override { return Swap(position_, QPoint(x, y)); }
     QPoint CurrentPosition() const override { return position_; }
 
+    // Built from the primitives below them, alike for every back end (and recorded as those primitives).
+    void Polyline(std::span<const QPoint> points) override;
+    void FrameRect(const Rect& r, const Brush& brush) override;
+    void InvertRect(const Rect& r) override;
+    bool DrawEdge(Rect& r, unsigned edge, unsigned flags) override;
+    void GradientFill(const Rect& r, OleColor from, OleColor to, bool vertical) override;
+    void FrameRgn(const Region& region, const Brush& brush, int w, int h) override;
+    int DrawText(const QString& text, Rect& r, unsigned format) override;
+
 protected:
+    // Canvas units per inch for font sizes.
+    virtual double FontDpi() const { return 96.0; }
     const std::optional<Region>& Clip() const { return clip_; }
     StretchMode GetStretchMode() const { return stretchMode_; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 #include "platform/CanvasBase.h"
@@ -20,7 +21,6 @@ public:
     void SetPixel(int x, int y, OleColor color) override;
     OleColor GetPixel(int x, int y) const override { return CLR_INVALID; }
     void LineTo(int x, int y) override;
-    void Polyline(std::span<const QPoint> points) override;
 
     void Rectangle(int left, int top, int right, int bottom) override;
     void RoundRect(int left, int top, int right, int bottom, int w, int h) override;
@@ -30,19 +30,13 @@ public:
     void Polygon(std::span<const QPoint> points, FillMode mode = FillMode::Alternate) override;
 
     void FillRect(const Rect& r, const Brush& brush) override;
-    void FrameRect(const Rect& r, const Brush& brush) override;
-    void InvertRect(const Rect& r) override;
     void DrawFocusRect(const Rect& r) override;
-    bool DrawEdge(Rect& r, unsigned edge, unsigned flags) override;
-    void GradientFill(const Rect& r, OleColor from, OleColor to, bool vertical) override;
 
     void FillRgn(const Region& region, const Brush& brush) override;
-    void FrameRgn(const Region& region, const Brush& brush, int w, int h) override;
     void InvertRgn(const Region& region) override;
 
     void TextOut(int x, int y, const QString& text) override;
     QSize TextExtent(const QString& text) const override;
-    int DrawText(const QString& text, Rect& r, unsigned format) override;
 
     void PatBlt(int x, int y, int w, int h, std::uint32_t rop) override;
     void BitBlt(int x, int y, int w, int h, const QImage& src, int sx, int sy, std::uint32_t rop) override;
@@ -54,9 +48,15 @@ public:
                     int constantAlpha) override;
     void DrawIcon(int x, int y, const QImage& icon, int w = 0, int h = 0) override;
 
-    void Flush() override {}
+protected:
+    double FontDpi() const override { return dpi_; }
 
 private:
+    class Scope;
+    QPen QtPen() const;
+    QBrush QtBrush(const Brush& b) const;
+    void FillWithBrush(const QPainterPath& path, const Brush& brush);
+
     QPainter& painter_;
     QSize size_;
     QTransform toDevice_;

@@ -20,7 +20,8 @@ public:
     // A bitmap from pixels (converted to RGB32).
     static Picture FromImage(const QImage& image);
 
-    // LoadPicture: BMP (RLE included), ICO, CUR, GIF and JPEG, told apart by their content.
+    // LoadPicture: BMP (RLE included), ICO, CUR, GIF and JPEG, told apart by their content; of several icon
+    // images the one nearest 32 × 32. A GIF's transparent colour stays transparent (alpha).
     // An empty path gives an empty picture; a missing file throws plat::Error 53 "Arquivo não encontrado",
     // a file no reader accepts plat::Error 481 "Figura inválida".
     static Picture Load(const QString& path);
@@ -52,8 +53,8 @@ private:
 // An ARGB32 copy of image in which every pixel of the colour mask is transparent (MaskColor, UseMaskColor).
 QImage WithMaskColor(const QImage& image, OleColor mask);
 
-// Resources embedded with the Qt resource system live under ":/<TYPE>/<NAME>", type and name in capitals
-// as the programs ask for them ("OUTROS", "OK1"; "BITMAP", "ICON", "CURSOR" for pictures).
+// Resources embedded with the Qt resource system live under ":/<TYPE>/<NAME>" in capitals, since the
+// platform's resource names ignore case ("OUTROS"/"OK1"; "BITMAP", "ICON", "CURSOR" for pictures).
 QString ResourcePath(const QString& type, const QString& name);
 // LoadResData: the bytes of a resource; throws plat::Error 326 when it is missing.
 QByteArray LoadResData(const QString& name, const QString& type);

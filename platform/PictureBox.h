@@ -150,6 +150,7 @@ private:
     plat::Picture picture_;
     bool autoSize_ = false;
     bool pressed_ = false;
+    bool afterDouble_ = false;
 };
 
 }  // namespace plat

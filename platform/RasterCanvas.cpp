@@ -142,6 +142,9 @@ void WalkLine(int x0, int y0, int x1, int y1, F f) {
 
 double AngleOf(double x, double y, double cx, double cy) { return std::atan2(cy - y, x - cx); }
 
+// A ray's point names a pixel, so its angle is taken at the pixel's centre, as the ellipse's pixels are.
+double RayAngle(int x, int y, double cx, double cy) { return AngleOf(x + 0.5, y + 0.5, cx, cy); }
+
 double Normalised(double a) {
     const double twoPi = 2 * std::numbers::pi;
     a = std::fmod(a, twoPi);
@@ -276,12 +279,6 @@ void RasterCanvas::LineTo(int x, int y) {
     });
 }
 
-void RasterCanvas::Polyline(std::span<const QPoint> points) {
-    if (points.empty()) return;
-    const QPoint saved = MoveTo(points[0].x(), points[0].y());
-    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x(), points[i].y());
-    MoveTo(saved.x(), saved.y());
-}
 
 // ---- Brushes ----
 
@@ -329,13 +326,6 @@ void RasterCanvas::FillRect(const Rect& r, const Brush& brush) {
                    [&](int yy, int x0, int x1) { BrushRow(image_, yy, x0, x1, brush, bk, opaque); });
 }
 
-void RasterCanvas::FrameRect(const Rect& r, const Brush& brush) {
-    if (r.IsEmpty()) return;
-    FillRect({r.left, r.top, r.right, r.top + 1}, brush);
-    if (r.Height() > 1) FillRect({r.left, r.bottom - 1, r.right, r.bottom}, brush);
-    FillRect({r.left, r.top + 1, r.left + 1, r.bottom - 1}, brush);
-    if (r.Width() > 1) FillRect({r.right - 1, r.top + 1, r.right, r.bottom - 1}, brush);
-}
 
 void RasterCanvas::InvertRgn(const Region& region) {
     for (const Region::Span& s : region.Spans())
@@ -345,13 +335,7 @@ void RasterCanvas::InvertRgn(const Region& region) {
         });
 }
 
-void RasterCanvas::InvertRect(const Rect& r) {
-    if (!r.IsEmpty()) InvertRgn(Region::FromRect(r));
-}
 
-void RasterCanvas::FrameRgn(const Region& region, const Brush& brush, int w, int h) {
-    FillRgn(region.Frame(w, h), brush);
-}
 
 void RasterCanvas::DrawFocusRect(const Rect& r) {
     if (r.IsEmpty()) return;
@@ -366,65 +350,7 @@ void RasterCanvas::DrawFocusRect(const Rect& r) {
         });
 }
 
-bool RasterCanvas::DrawEdge(Rect& r, unsigned edge, unsigned flags) {
-    if (r.IsEmpty()) return false;
-    const bool soft = flags & BF_SOFT;
-    struct Pair {
-        OleColor topLeft, bottomRight;
-    };
-    // Outer and inner bevels: raised or sunken, in the 3-D system colours.
-    auto outer = [&]() -> std::optional<Pair> {
-        if (flags & BF_MONO) return Pair{vbWindowFrame, vbWindowFrame};
-        if (flags & BF_FLAT) return Pair{vbButtonShadow, vbButtonShadow};
-        if (edge & BDR_RAISEDOUTER) return Pair{soft ? vb3DHighlight : vb3DLight, vb3DDKShadow};
-        if (edge & BDR_SUNKENOUTER) return Pair{soft ? vb3DDKShadow : vbButtonShadow, vb3DHighlight};
-        return std::nullopt;
-    }();
-    auto inner = [&]() -> std::optional<Pair> {
-        if (flags & BF_MONO) return Pair{vbWindowBackground, vbWindowBackground};
-        if (flags & BF_FLAT) return Pair{vbButtonFace, vbButtonFace};
-        if (edge & BDR_RAISEDINNER) return Pair{soft ? vb3DLight : vb3DHighlight, vbButtonShadow};
-        if (edge & BDR_SUNKENINNER) return Pair{soft ? vbButtonShadow : vb3DDKShadow, vb3DLight};
-        return std::nullopt;
-    }();
-    if ((flags & (BF_MONO | BF_FLAT)) && !(edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER))) outer.reset();
-    if ((flags & (BF_MONO | BF_FLAT)) && !(edge & (BDR_RAISEDINNER | BDR_SUNKENINNER))) inner.reset();
-    Rect area = r;
-    // The top-left colour owns the top row and left column except their far ends; the other colour the rest.
-    auto ring = [&](const Pair& p) {
-        const Brush tl = Brush::SolidColor(p.topLeft);
-        const Brush br = Brush::SolidColor(p.bottomRight);
-        if (flags & BF_TOP) FillRect({area.left, area.top, area.right - 1, area.top + 1}, tl);
-        if (flags & BF_LEFT) FillRect({area.left, area.top, area.left + 1, area.bottom - 1}, tl);
-        if (flags & BF_BOTTOM) FillRect({area.left, area.bottom - 1, area.right, area.bottom}, br);
-        if (flags & BF_RIGHT) FillRect({area.right - 1, area.top, area.right, area.bottom}, br);
-        if (flags & BF_LEFT) ++area.left;
-        if (flags & BF_TOP) ++area.top;
-        if (flags & BF_RIGHT) --area.right;
-        if (flags & BF_BOTTOM) --area.bottom;
-    };
-    if (outer) ring(*outer);
-    if (inner && !area.IsEmpty()) ring(*inner);
-    if ((flags & BF_MIDDLE) && !area.IsEmpty())
-        FillRect(area, Brush::SolidColor((flags & BF_MONO) ? vbWindowBackground : vbButtonFace));
-    if (flags & BF_ADJUST) r = area;
-    return true;
-}
 
-void RasterCanvas::GradientFill(const Rect& r, OleColor from, OleColor to, bool vertical) {
-    if (r.IsEmpty()) return;
-    const QRgb a = ToQRgb(from);
-    const QRgb b = ToQRgb(to);
-    const int n = vertical ? r.Height() : r.Width();
-    for (int i = 0; i < n; ++i) {
-        auto mix = [&](int ca, int cb) {
-            return n == 1 ? ca : static_cast<int>(std::lround(ca + (cb - ca) * static_cast<double>(i) / (n - 1)));
-        };
-        const Brush brush = Brush::SolidColor(RGB(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b))));
-        if (vertical) FillRect({r.left, r.top + i, r.right, r.top + i + 1}, brush);
-        else FillRect({r.left + i, r.top, r.left + i + 1, r.bottom}, brush);
-    }
-}
 
 // ---- Shapes ----
 
@@ -486,15 +412,15 @@ void RasterCanvas::Arc(int left, int top, int right, int bottom, int xs, int ys,
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
     const Region outline = Region::Ellipse(left, top, right, bottom).Frame(std::max(pen.width, 1), std::max(pen.width, 1));
-    const Region arc = Sector(outline, cx, cy, AngleOf(xs, ys, cx, cy), AngleOf(xe, ye, cx, cy));
+    const Region arc = Sector(outline, cx, cy, RayAngle(xs, ys, cx, cy), RayAngle(xe, ye, cx, cy));
     PaintPenRegion(image_, Clip(), arc, ToQRgb(pen.color), GetRop2());
 }
 
 void RasterCanvas::Pie(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye) {
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
-    const double a0 = AngleOf(xs, ys, cx, cy);
-    const double a1 = AngleOf(xe, ye, cx, cy);
+    const double a0 = RayAngle(xs, ys, cx, cy);
+    const double a1 = RayAngle(xe, ye, cx, cy);
     const Region shape = Region::Ellipse(left, top, right, bottom);
     FillRgn(Sector(shape, cx, cy, a0, a1), CurrentBrush());
     Arc(left, top, right, bottom, xs, ys, xe, ye);
@@ -551,43 +477,6 @@ QSize RasterCanvas::TextExtent(const QString& text) const {
     return {fm.horizontalAdvance(text), fm.height()};
 }
 
-int RasterCanvas::DrawText(const QString& text, Rect& r, unsigned format) {
-    const QFont font = CurrentFont().ToQFont();
-    const QFontMetrics fm(font);
-    const TextLayout layout = LayoutText(text, format, r.Width(), fm);
-    if (format & DT_CALCRECT) {
-        r.right = r.left + layout.width;
-        r.bottom = r.top + layout.height;
-        return layout.height;
-    }
-    const int top = LayoutTop(layout, r, format);
-    if (image_.isNull()) return layout.height;
-    const bool opaque = GetBkMode() == BkMode::Opaque;
-    std::optional<Region> clip = Clip();
-    if (!(format & DT_NOCLIP)) clip = clip ? (*clip & Region::FromRect(r)) : Region::FromRect(r);
-    const std::optional<Region> saved = Clip();
-    SelectClipRgn(clip);
-    int y = r.top + top;
-    for (const TextLine& line : layout.lines) {
-        const int x = LineLeft(line, r, format);
-        if (opaque && !line.text.isEmpty())
-            FillRect({x, y, x + line.width, y + layout.lineHeight}, Brush::SolidColor(BkColor()));
-        {
-            QPainter p(&image_);
-            PrepareTextPainter(p, clip, font, TextColor());
-            p.drawText(QPoint(x, y + fm.ascent()), line.text);
-        }
-        if (line.underline >= 0) {
-            const int ux = x + fm.horizontalAdvance(line.text.left(line.underline));
-            const int uw = fm.horizontalAdvance(line.text.mid(line.underline, 1));
-            const int uy = y + fm.ascent() + std::max(1, fm.underlinePos());
-            FillRect({ux, uy, ux + uw, uy + std::max(1, fm.lineWidth())}, Brush::SolidColor(TextColor()));
-        }
-        y += layout.lineHeight;
-    }
-    SelectClipRgn(saved);
-    return top + layout.height;
-}
 
 // ---- Copies ----
 
