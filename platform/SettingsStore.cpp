@@ -31,10 +31,14 @@ QString Escape(const QString& text, bool isName) {
         const char16_t u = c.unicode();
         const bool special = u == u'%' || u < 0x20 || u == 0x7F ||
                              (isName && (u == u'=' || u == u'[' || u == u']' || u == u'\\'));
-        if (special)
-            out += QStringLiteral("%%%1").arg(static_cast<int>(u), 2, 16, QLatin1Char('0')).toUpper();
-        else
+        if (special) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += u'%';
+            out += QLatin1Char(kHex[(u >> 4) & 0xF]);
+            out += QLatin1Char(kHex[u & 0xF]);
+        } else {
             out += c;
+        }
     }
     return out;
 }
