@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -127,6 +128,33 @@ TEST_F(SettingsStoreTest, AnyTextSurvivesInNamesAndValues) {
     EXPECT_TRUE(lines.contains("Cor 1, 1=255"));
     EXPECT_TRUE(lines.contains("Arquivo recente 1=/home/ana/Meus jogos/cruzada.kwc"));
     EXPECT_TRUE(lines.contains(u"Segurança=S"_qs));
+}
+
+// Random names and values drawn mostly from the characters the file format treats specially.
+TEST_F(SettingsStoreTest, RandomTextsRoundTrip) {
+    std::mt19937 rng(1252);
+    const QString special = u"%=[]\\\n\r\t\x01\x7f #;çÇ€Ω"_qs;
+    const auto randomText = [&](int maxLength) {
+        QString text;
+        for (int n = static_cast<int>(rng() % static_cast<unsigned>(maxLength + 1)); n > 0; --n) {
+            if (rng() % 3 == 0)
+                text += QChar(static_cast<char16_t>(0x20 + rng() % 0x5F));
+            else
+                text += special[static_cast<qsizetype>(rng() % static_cast<unsigned>(special.size()))];
+        }
+        return text;
+    };
+    struct Entry { QString app, section, key, value; };
+    std::vector<Entry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.push_back({"A" + randomText(6), "S" + randomText(6), QString::number(i) + randomText(8), randomText(12)});
+    {
+        SettingsStore store(path);
+        for (const Entry& e : entries) store.SaveSetting(e.app, e.section, e.key, e.value);
+    }
+    SettingsStore reader(path);
+    for (const Entry& e : entries)
+        EXPECT_EQ(reader.GetSetting(e.app, e.section, e.key, "?"), e.value) << e.key.toStdString();
 }
 
 TEST_F(SettingsStoreTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
