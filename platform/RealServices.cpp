@@ -94,7 +94,9 @@ QString LineBreaks(QString text) {
     return text;
 }
 
-QString QtFilter(const QString& filter, int index, QString* selected) {
+}  // namespace
+
+QString QtFileFilter(const QString& filter, int index, QString* selected) {
     // "description|pattern|description|pattern" becomes "description (pattern);;...".
     const QStringList parts = filter.split('|');
     QStringList filters;
@@ -106,6 +108,36 @@ QString QtFilter(const QString& filter, int index, QString* selected) {
     if (selected && index >= 1 && index <= filters.size()) *selected = filters[index - 1];
     return filters.join(";;");
 }
+
+std::optional<WaveImage> ParseWave(const QByteArray& wav) {
+    auto u16 = [&](qsizetype at) {
+        return static_cast<quint16>(static_cast<quint8>(wav[at]) | (static_cast<quint8>(wav[at + 1]) << 8));
+    };
+    auto u32 = [&](qsizetype at) { return static_cast<quint32>(u16(at)) | (static_cast<quint32>(u16(at + 2)) << 16); };
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return std::nullopt;
+    WaveImage w;
+    qsizetype at = 12;
+    while (at + 8 <= wav.size()) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (size > static_cast<quint32>(wav.size() - body)) return std::nullopt;
+        if (id == "fmt " && size >= 16) {
+            if (u16(body) != 1) return std::nullopt;  // PCM only
+            w.channels = u16(body + 2);
+            w.sampleRate = static_cast<int>(u32(body + 4));
+            w.bitsPerSample = u16(body + 14);
+        } else if (id == "data") {
+            w.samples = wav.mid(body, size);
+        }
+        at = body + size + (size & 1);
+    }
+    const bool bitsOk = w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 32;
+    if (!bitsOk || w.channels < 1 || w.channels > 8 || w.sampleRate <= 0 || w.samples.isEmpty()) return std::nullopt;
+    return w;
+}
+
+namespace {
 
 QWidget* ActiveOwner() {
     QWidget* w = QApplication::activeModalWidget();
@@ -215,7 +247,7 @@ private:
     static QString FileDialog(const FileDialogRequest& r, bool save) {
         QFileDialog dialog(ActiveOwner(), r.title);
         QString selected;
-        const QString filters = QtFilter(r.filter, r.filterIndex, &selected);
+        const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
         if (!filters.isEmpty()) dialog.setNameFilter(filters);
         if (!selected.isEmpty()) dialog.selectNameFilter(selected);
         if (!r.initialDir.isEmpty()) dialog.setDirectory(r.initialDir);
@@ -230,55 +262,24 @@ private:
 };
 
 // ---- Sound ----
-// A WAV image parsed down to its PCM format and samples.
-struct Wave {
-    QAudioFormat format;
-    QByteArray samples;
-};
-
-std::optional<Wave> ParseWave(const QByteArray& wav) {
-    auto u16 = [&](qsizetype at) { return static_cast<quint16>(static_cast<quint8>(wav[at]) | (static_cast<quint8>(wav[at + 1]) << 8)); };
-    auto u32 = [&](qsizetype at) { return static_cast<quint32>(u16(at)) | (static_cast<quint32>(u16(at + 2)) << 16); };
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return std::nullopt;
-    Wave w;
-    bool haveFormat = false;
-    qsizetype at = 12;
-    while (at + 8 <= wav.size()) {
-        const QByteArray id = wav.mid(at, 4);
-        const quint32 size = u32(at + 4);
-        const qsizetype body = at + 8;
-        if (size > static_cast<quint32>(wav.size() - body)) return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            if (u16(body) != 1) return std::nullopt;  // PCM only
-            w.format.setChannelCount(u16(body + 2));
-            w.format.setSampleRate(static_cast<int>(u32(body + 4)));
-            const int bits = u16(body + 14);
-            if (bits == 8) w.format.setSampleFormat(QAudioFormat::UInt8);
-            else if (bits == 16) w.format.setSampleFormat(QAudioFormat::Int16);
-            else if (bits == 32) w.format.setSampleFormat(QAudioFormat::Int32);
-            else return std::nullopt;
-            haveFormat = true;
-        } else if (id == "data") {
-            w.samples = wav.mid(body, size);
-        }
-        at = body + size + (size & 1);
-    }
-    if (!haveFormat || w.samples.isEmpty() || !w.format.isValid()) return std::nullopt;
-    return w;
-}
-
 class RealSound : public Sound {
 public:
     bool Play(const QByteArray& wav) override {
         Stop();
         const auto wave = ParseWave(wav);
         if (!wave) return false;
+        QAudioFormat format;
+        format.setChannelCount(wave->channels);
+        format.setSampleRate(wave->sampleRate);
+        format.setSampleFormat(wave->bitsPerSample == 8    ? QAudioFormat::UInt8
+                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
+                                                           : QAudioFormat::Int32);
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(wave->format)) return false;
+        if (device.isNull() || !device.isFormatSupported(format)) return false;
         buffer_ = std::make_unique<QBuffer>();
         buffer_->setData(wave->samples);
         buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, wave->format);
+        sink_ = std::make_unique<QAudioSink>(device, format);
         sink_->start(buffer_.get());
         return sink_->error() == QAudio::NoError;
     }
