@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "platform/Binary.h"
 #include "platform/JogoSalvo.h"
 #include "platform/Runtime.h"
 
@@ -40,6 +41,45 @@ const QByteArray kSampleBytes = Hex(
     "1100" "c8"           // Byte 200
     "0800" "0200" "c780"  // text "Ç€" in the code page
 );
+
+TEST(BinaryValues, AreLittleEndianAndReadsStopAtTheEnd) {
+    QByteArray bytes;
+    plat::BinaryWriter w(bytes);
+    w.I16(-2);
+    w.U32(0x11223344);
+    w.I32(-1);
+    w.F32(1.5f);
+    w.F64(-2.0);
+    w.U8(0xC7);
+    EXPECT_EQ(bytes.toHex(), "feff" "44332211" "ffffffff" "0000c03f" "00000000000000c0" "c7");
+
+    plat::BinaryReader r(bytes);
+    std::int16_t i16 = 0;
+    std::uint32_t u32 = 0;
+    std::int32_t i32 = 0;
+    float f32 = 0;
+    double f64 = 0;
+    std::uint8_t u8 = 0;
+    ASSERT_TRUE(r.I16(i16) && r.U32(u32) && r.I32(i32) && r.F32(f32) && r.F64(f64) && r.U8(u8));
+    EXPECT_EQ(i16, -2);
+    EXPECT_EQ(u32, 0x11223344u);
+    EXPECT_EQ(i32, -1);
+    EXPECT_EQ(f32, 1.5f);
+    EXPECT_EQ(f64, -2.0);
+    EXPECT_EQ(u8, 0xC7);
+    EXPECT_TRUE(r.AtEnd());
+
+    plat::BinaryReader tail(bytes, bytes.size() - 3);
+    double untouched = 7;
+    QByteArrayView view;
+    EXPECT_FALSE(tail.F64(untouched));
+    EXPECT_EQ(untouched, 7);
+    EXPECT_FALSE(tail.Bytes(4, view));
+    EXPECT_FALSE(tail.Bytes(-1, view));
+    EXPECT_EQ(tail.Position(), bytes.size() - 3);  // a failed read does not move
+    EXPECT_TRUE(tail.Bytes(3, view));
+    EXPECT_EQ(view.toByteArray().toHex(), "00c0c7");
+}
 
 TEST(JogoSalvo, EncodesTheLayoutByteForByte) {
     EXPECT_EQ(Sample().Encode().toHex(), kSampleBytes.toHex());
