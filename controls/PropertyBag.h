@@ -24,8 +24,10 @@ public:
     template <typename T>
     T Read(const QString& key, const T& missing) const {
         const auto* v = Find(key);
-        if (!v || !v->template canConvert<T>()) return missing;
-        return v->template value<T>();
+        if (!v) return missing;
+        QVariant converted = *v;
+        if (!converted.convert(QMetaType::fromType<T>())) return missing;
+        return converted.template value<T>();
     }
     // Stores value; with a default given, a value equal to it is not stored (and a stored one is dropped).
     void WriteProperty(const QString& key, const QVariant& value, const std::optional<QVariant>& byDefault = {});
