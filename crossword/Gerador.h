@@ -17,7 +17,7 @@ class Random;
 namespace zadorira {
 
 // Bytes of one word record in the word file.
-constexpr int TamanhoRegistro = 128;
+constexpr int TamanhoRegistro = PalavraComDicas::TamanhoRegistro;
 // A first word longer than this could reach past the board's border.
 constexpr int MaximoLetrasPrimeira = 16;
 // Draws for one word before the whole crossword starts again.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "crossword/Gerador.h"
+#include "platform/Runtime.h"
 #include "testing/Fakes.h"
 
 using namespace zadorira;
@@ -39,7 +40,7 @@ const QStringList kPalavras = {
 };
 
 bool Invalida(const QString& palavra) {
-    const QString aparada = Aparar(palavra);
+    const QString aparada = plat::Trim(palavra);
     return aparada.isEmpty() || aparada.size() > MaximoLetrasPrimeira || aparada.contains(u'\t');
 }
 
@@ -94,11 +95,11 @@ void VerificarCruzada(const Cruzada& cruzada, const Vetor<PalavraComDicas>& list
         const PalavraColocada& p = cruzada.RuvuzezeColocadas(n);
         const PalavraComDicas& registro = lista(p.IndiceLista);
         EXPECT_TRUE(registros.insert(p.IndiceLista).second) << "record drawn twice";
-        EXPECT_EQ(p.PalavraOriginal, Aparar(registro.Palavra));
-        EXPECT_EQ(registro.Palavra, Maiusculas(registro.Palavra)) << "drawn record left in upper case";
+        EXPECT_EQ(p.PalavraOriginal, plat::Trim(registro.Palavra));
+        EXPECT_EQ(registro.Palavra, plat::UCase(registro.Palavra)) << "drawn record left in upper case";
         EXPECT_EQ(p.RuvuzezEemAcentos, SemAcentos(p.PalavraOriginal));
-        EXPECT_EQ(p.Dica1, Aparar(registro.Dica1));
-        EXPECT_EQ(p.Dica3, Aparar(registro.Dica3));
+        EXPECT_EQ(p.Dica1, plat::Trim(registro.Dica1));
+        EXPECT_EQ(p.Dica3, plat::Trim(registro.Dica3));
         EXPECT_EQ(p.Tamanho, p.PalavraOriginal.size());
         EXPECT_GE(p.Tamanho, 1);
 
@@ -164,8 +165,8 @@ TEST(Gerador, WordFileChecksAndReading) {
     auto lida = LerArquivoRuvuzeze(caminho);
     ASSERT_TRUE(lida.has_value());
     ASSERT_EQ(lida->Tamanho(), 1);
-    EXPECT_EQ(Aparar((*lida)(1).Palavra), "AÇÃO");
-    EXPECT_EQ(Aparar((*lida)(1).Dica3), "dica três");
+    EXPECT_EQ(plat::Trim((*lida)(1).Palavra), "AÇÃO");
+    EXPECT_EQ(plat::Trim((*lida)(1).Dica3), "dica três");
     EXPECT_EQ((*lida)(1).Palavra.size(), 32);
 }
 
@@ -175,8 +176,8 @@ TEST(Gerador, TrailingPartialRecordReadsBlankPadded) {
     conteudo += QByteArray("META").leftJustified(32, ' ') + QByteArray("meia dica").leftJustified(32, ' ');
     const Vetor<PalavraComDicas> lista = LerRegistros(conteudo);
     ASSERT_EQ(lista.Tamanho(), 28);
-    EXPECT_EQ(Aparar(lista(28).Palavra), "META");
-    EXPECT_EQ(Aparar(lista(28).Dica1), "meia dica");
+    EXPECT_EQ(plat::Trim(lista(28).Palavra), "META");
+    EXPECT_EQ(plat::Trim(lista(28).Dica1), "meia dica");
     EXPECT_EQ(lista(28).Dica2, QString(32, u' '));
     EXPECT_EQ(lista(28).Dica3, QString(32, u' '));
     EXPECT_EQ(LerRegistros(conteudo.left(26 * 128 + 64)).Tamanho(), 26);
@@ -196,7 +197,7 @@ TEST(Gerador, InvariantsOverManySeeds) {
         VerificarCruzada(*cruzada, lista);
         EXPECT_FALSE(Invalida(verificador.primeira)) << verificador.primeira.toStdString();
         for (const PalavraColocada& p : cruzada->RuvuzezeColocadas)
-            EXPECT_FALSE(Aparar(p.PalavraOriginal).isEmpty() || p.PalavraOriginal.contains(u'\t'));
+            EXPECT_FALSE(plat::Trim(p.PalavraOriginal).isEmpty() || p.PalavraOriginal.contains(u'\t'));
         // Each attempt is seeded from the time of day.
         ASSERT_FALSE(fakes.random.Seeds().empty());
         EXPECT_EQ(fakes.random.Seeds().back(), static_cast<double>(fakes.clock.Timer()));
@@ -231,7 +232,7 @@ TEST(Gerador, CustomGameUsesExactlyItsWords) {
         std::set<QString> usadas;
         for (const PalavraColocada& p : cruzada->RuvuzezeColocadas) usadas.insert(p.PalavraOriginal);
         std::set<QString> esperadas;
-        for (int j = 0; j < NumRuvuzeze; ++j) esperadas.insert(Maiusculas(kPalavras[j]));
+        for (int j = 0; j < NumRuvuzeze; ++j) esperadas.insert(plat::UCase(kPalavras[j]));
         EXPECT_EQ(usadas, esperadas);
         VerificarCruzada(*cruzada, lista);
     }
