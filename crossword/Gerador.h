@@ -25,7 +25,7 @@ constexpr int MaximoSorteios = 45;
 // Candidates kept per direction; the scans stop at the 16th.
 constexpr int MaximoCandidatos = 16;
 
-// The word file as the generator finds it before reading it.
+// The word file as the generator finds it before reading it; custom games need it too.
 enum class EstadoArquivoRuvuzeze { Pronto, Inexistente, Vazio };
 EstadoArquivoRuvuzeze VerificarArquivoRuvuzeze(const QString& caminho);
 

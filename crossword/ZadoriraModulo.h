@@ -146,7 +146,8 @@ struct ZadoriraModulo {
     // Word data.
     Vetor<PalavraColocada> RuvuzezeColocadas;
     Vetor<PalavraComDicas> ListaRuvuzeze;
-    std::int16_t TotalRuvuzeze = 0;
+    // Wider than the runtime's Integer, so a word file of more than 32767 records does not overflow.
+    std::int32_t TotalRuvuzeze = 0;
     Fixo<PalavraComDicas, NumRuvuzeze> RuvuzezePersonalizadas;
     bool CruzadaPersonalizada = false;
     Fixo<bool, NumRuvuzeze> Resolvidas;

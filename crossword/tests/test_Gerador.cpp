@@ -204,6 +204,30 @@ TEST(Gerador, InvariantsOverManySeeds) {
     }
 }
 
+TEST(Gerador, FirstWordDrawAndPlacement) {
+    plat::testing::FakeServices fakes;
+    // Record: nearest(0.75 x 49 x 10) = 368 (a half to even), mod 49 = 25, so record 26.
+    // Column: nearest(0.5 x (22 - 5 - 6) + 3) = nearest(8.5) = 8; row: nearest(0.25 x 14 + 3) = 6; nearest(1) is odd.
+    fakes.random.Script({0.75f, 0.5f, 0.25f, 0.1f});
+    Vetor<PalavraComDicas> lista = Lista(kPalavras);
+    Registrador registrador;
+    PalavraColocada primeira;
+    registrador.colocou = [&](int j, const Vetor<PalavraColocada>& palavras, const Grade&) {
+        if (j == 1) primeira = palavras(1);
+    };
+    registrador.cancelar = [](int palavra) { return palavra == 2; };
+    EXPECT_FALSE(ColocarRuvuzeze(lista, fakes.random, fakes.clock, registrador).has_value());
+    EXPECT_EQ(primeira.IndiceLista, 26);
+    EXPECT_EQ(primeira.PalavraOriginal, "CAVALO");
+    EXPECT_EQ(primeira.Coluna, 8);
+    EXPECT_EQ(primeira.Linha, 6);
+    EXPECT_TRUE(primeira.Horizontal);
+    EXPECT_EQ(primeira.Tamanho, 6);
+    EXPECT_EQ(primeira.Dica1, "Fácil: cavalo") << "hints trimmed";
+    EXPECT_EQ(lista(26).Palavra, QString("CAVALO").leftJustified(32)) << "the drawn record is left in upper case";
+    EXPECT_EQ(lista(1).Palavra, QString("casa").leftJustified(32)) << "records not drawn stay as they were";
+}
+
 TEST(Gerador, SameSeedSameCrossword) {
     auto gerar = [] {
         plat::testing::FakeServices fakes;
