@@ -1,8 +1,8 @@
 // The crossword generator's rules: the word file, the placement of the words and their renumbering.
 #include "crossword/Gerador.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -56,6 +56,7 @@ bool PodeSerPrimeira(const Palavra& palavra, const Dimensoes& dimensoes) {
 }
 
 // The word fits at (x, y) going (dx, dy): its cells are empty or hold its own letter, and it crosses one.
+// Its letters are all above the identifier codes, so a mark or end cell never matches.
 bool Encaixa(const Grade& grade, const Palavra& palavra, int x, int y, int dx, int dy) {
     bool cruza = false;
     for (int i = 0; i < palavra.Tamanho(); ++i) {
