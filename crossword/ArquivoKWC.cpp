@@ -24,6 +24,7 @@ constexpr int ElementoSolucaoExibida = 1421;
 constexpr int ElementoVerdadeiro = 1422;
 constexpr int ElementoContatos = 1973;
 
+// The type code the layout gives element i; words fill 10..269, ten elements each.
 plat::VarType TipoEsperado(int i) {
     if (i <= 3) return plat::vbString;
     if (i <= 9) return plat::vbEmpty;
