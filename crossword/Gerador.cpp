@@ -1,40 +1,28 @@
 // The crossword generator's rules: the word file, the placement of the words and their renumbering.
 #include "crossword/Gerador.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "platform/Cp1252.h"
+#include "platform/Runtime.h"
 #include "platform/Services.h"
 
 namespace zadorira {
 
 namespace {
 
-constexpr int TamanhoCampo = 32;
-
 std::filesystem::path Caminho(const QString& caminho) { return std::filesystem::path(caminho.toStdU16String()); }
 
-// Whole number nearest to x, halves to the even neighbour.
-long Arredondar(double x) { return static_cast<long>(std::nearbyint(x)); }
+long Arredondar(double x) { return static_cast<long>(plat::RoundHalfEven(x)); }
 
 // A pick among n choices counted from 1, as the generator draws records and candidates.
 int Sortear(plat::Random& aleatorio, int n) {
     return static_cast<int>(Arredondar(static_cast<double>(aleatorio.Rnd()) * n * 10) % n) + 1;
-}
-
-QString Campo(const QByteArray& registro, int campo) {
-    QString texto(TamanhoCampo, u' ');
-    for (int i = 0; i < TamanhoCampo; ++i) {
-        const qsizetype posicao = campo * TamanhoCampo + i;
-        if (posicao < registro.size()) texto[i] = LetraDoCodigo(static_cast<std::uint8_t>(registro[posicao]));
-    }
-    return texto;
 }
 
 // The current word: trimmed upper case, and its letter codes as the grid stores them.
@@ -48,9 +36,10 @@ struct Palavra {
 };
 
 Palavra Preparar(PalavraComDicas& registro) {
-    registro.Palavra = Maiusculas(registro.Palavra);
+    registro.Palavra = plat::UCase(registro.Palavra);
     Palavra palavra;
-    palavra.texto = Aparar(registro.Palavra);
+    // Through the code page and back, so a character the files cannot hold is the '?' the grid keeps.
+    palavra.texto = plat::FromCp1252(plat::ToCp1252(plat::Trim(registro.Palavra)));
     palavra.codigos.reserve(static_cast<std::size_t>(palavra.texto.size()));
     for (QChar c : palavra.texto) {
         const std::uint8_t codigo = CodigoLetra(c);
@@ -67,6 +56,7 @@ bool PodeSerPrimeira(const Palavra& palavra, const Dimensoes& dimensoes) {
 }
 
 // The word fits at (x, y) going (dx, dy): its cells are empty or hold its own letter, and it crosses one.
+// Its letters are all above the identifier codes, so a mark or end cell never matches.
 bool Encaixa(const Grade& grade, const Palavra& palavra, int x, int y, int dx, int dy) {
     bool cruza = false;
     for (int i = 0; i < palavra.Tamanho(); ++i) {
@@ -110,9 +100,9 @@ void Assentar(int j, const Palavra& palavra, Vetor<PalavraColocada>& palavras, G
     PalavraColocada& colocada = palavras(j);
     colocada.RuvuzezEemAcentos = SemAcentos(palavra.texto);
     const PalavraComDicas& registro = lista(colocada.IndiceLista);
-    colocada.Dica1 = Aparar(registro.Dica1);
-    colocada.Dica2 = Aparar(registro.Dica2);
-    colocada.Dica3 = Aparar(registro.Dica3);
+    colocada.Dica1 = plat::Trim(registro.Dica1);
+    colocada.Dica2 = plat::Trim(registro.Dica2);
+    colocada.Dica3 = plat::Trim(registro.Dica3);
 
     const Celula identificador = CelulaIdentificador(colocada);
     const Celula fim = CelulaFinal(colocada);
@@ -147,19 +137,17 @@ int ContarRegistros(std::int64_t bytes) {
 
 Vetor<PalavraComDicas> LerRegistros(const QByteArray& conteudo) {
     Vetor<PalavraComDicas> lista(ContarRegistros(conteudo.size()));
-    for (int j = 1; j <= lista.Tamanho(); ++j) {
-        const QByteArray registro = conteudo.mid(static_cast<qsizetype>(j - 1) * TamanhoRegistro, TamanhoRegistro);
-        lista(j) = PalavraComDicas{Campo(registro, 0), Campo(registro, 1), Campo(registro, 2), Campo(registro, 3)};
-    }
+    for (int j = 1; j <= lista.Tamanho(); ++j)
+        lista(j) = PalavraComDicas::Decode(conteudo.mid(static_cast<qsizetype>(j - 1) * TamanhoRegistro, TamanhoRegistro));
     return lista;
 }
 
 std::optional<Vetor<PalavraComDicas>> LerArquivoRuvuzeze(const QString& caminho) {
-    std::ifstream arquivo(Caminho(caminho), std::ios::binary);
-    if (!arquivo) return std::nullopt;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad()) return std::nullopt;
-    return LerRegistros(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    try {
+        return LerRegistros(plat::RecordFile::Open(caminho, TamanhoRegistro).Bytes());
+    } catch (const plat::Error&) {
+        return std::nullopt;
+    }
 }
 
 Vetor<PalavraComDicas> ListaPersonalizada(const Fixo<PalavraComDicas, NumRuvuzeze>& personalizadas) {

@@ -17,7 +17,7 @@ class Random;
 namespace zadorira {
 
 // Bytes of one word record in the word file.
-constexpr int TamanhoRegistro = 128;
+constexpr int TamanhoRegistro = PalavraComDicas::TamanhoRegistro;
 // A first word longer than this could reach past the board's border.
 constexpr int MaximoLetrasPrimeira = 16;
 // Draws for one word before the whole crossword starts again.
@@ -25,7 +25,7 @@ constexpr int MaximoSorteios = 45;
 // Candidates kept per direction; the scans stop at the 16th.
 constexpr int MaximoCandidatos = 16;
 
-// The word file as the generator finds it before reading it.
+// The word file as the generator finds it before reading it; custom games need it too.
 enum class EstadoArquivoRuvuzeze { Pronto, Inexistente, Vazio };
 EstadoArquivoRuvuzeze VerificarArquivoRuvuzeze(const QString& caminho);
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Records.h"
+
 namespace zadorira {
 
 // The board is fixed: the drawing loops, the hint list and the saved-game layout all follow from it.
@@ -99,14 +101,8 @@ constexpr bool EhLetra(int codigo) { return codigo > NumRuvuzeze; }
 // The mark of a letter revealed by help in `GradeSocorro`.
 constexpr std::uint8_t CelulaSocorro = 255;
 
-// A word record of the word file: four fields of 32 characters padded with blanks.
-struct PalavraComDicas {
-    QString Palavra;
-    QString Dica1;
-    QString Dica2;
-    QString Dica3;
-    friend bool operator==(const PalavraComDicas&, const PalavraComDicas&) = default;
-};
+// A word record of the word file.
+using PalavraComDicas = plat::PalavraComDicas;
 
 // One word placed on the board.
 struct PalavraColocada {
@@ -136,16 +132,10 @@ Celula CelulaFinal(const PalavraColocada& palavra);
 // The cell of letter i, counted from 1.
 Celula CelulaLetra(const PalavraColocada& palavra, int i);
 
-// Text rules shared by the generator, the typing and the saved games.
-// Upper case within the 8-bit Western code page, one character for one ("ß" and "µ" stay).
-QString Maiusculas(const QString& texto);
-// Removes blanks (only blanks) at both ends, as the runtime's Trim.
-QString Aparar(const QString& texto);
-// Each accented capital of the accent table replaced by its plain letter; Ñ, Ý and the rest kept.
+// The word's plain form: each accented capital of the accent table replaced by its letter; Ñ, Ý and the rest kept.
 QString SemAcentos(const QString& texto);
-// A character's code in the 8-bit Western code page, as the grids store letters; '?' (63) when it has none.
+// A letter's code in the grids: its byte in the 8-bit Western code page, '?' (63) when it has none.
 std::uint8_t CodigoLetra(QChar letra);
-QChar LetraDoCodigo(std::uint8_t codigo);
 
 // The answer of the last message or input box.
 using Resposta = std::variant<std::monostate, int, QString>;
@@ -156,7 +146,8 @@ struct ZadoriraModulo {
     // Word data.
     Vetor<PalavraColocada> RuvuzezeColocadas;
     Vetor<PalavraComDicas> ListaRuvuzeze;
-    std::int16_t TotalRuvuzeze = 0;
+    // Wider than the runtime's Integer, so a word file of more than 32767 records does not overflow.
+    std::int32_t TotalRuvuzeze = 0;
     Fixo<PalavraComDicas, NumRuvuzeze> RuvuzezePersonalizadas;
     bool CruzadaPersonalizada = false;
     Fixo<bool, NumRuvuzeze> Resolvidas;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "crossword/Gerador.h"
+#include "platform/Runtime.h"
 #include "testing/Fakes.h"
 
 using namespace zadorira;
@@ -39,7 +40,7 @@ const QStringList kPalavras = {
 };
 
 bool Invalida(const QString& palavra) {
-    const QString aparada = Aparar(palavra);
+    const QString aparada = plat::Trim(palavra);
     return aparada.isEmpty() || aparada.size() > MaximoLetrasPrimeira || aparada.contains(u'\t');
 }
 
@@ -94,11 +95,11 @@ void VerificarCruzada(const Cruzada& cruzada, const Vetor<PalavraComDicas>& list
         const PalavraColocada& p = cruzada.RuvuzezeColocadas(n);
         const PalavraComDicas& registro = lista(p.IndiceLista);
         EXPECT_TRUE(registros.insert(p.IndiceLista).second) << "record drawn twice";
-        EXPECT_EQ(p.PalavraOriginal, Aparar(registro.Palavra));
-        EXPECT_EQ(registro.Palavra, Maiusculas(registro.Palavra)) << "drawn record left in upper case";
+        EXPECT_EQ(p.PalavraOriginal, plat::Trim(registro.Palavra));
+        EXPECT_EQ(registro.Palavra, plat::UCase(registro.Palavra)) << "drawn record left in upper case";
         EXPECT_EQ(p.RuvuzezEemAcentos, SemAcentos(p.PalavraOriginal));
-        EXPECT_EQ(p.Dica1, Aparar(registro.Dica1));
-        EXPECT_EQ(p.Dica3, Aparar(registro.Dica3));
+        EXPECT_EQ(p.Dica1, plat::Trim(registro.Dica1));
+        EXPECT_EQ(p.Dica3, plat::Trim(registro.Dica3));
         EXPECT_EQ(p.Tamanho, p.PalavraOriginal.size());
         EXPECT_GE(p.Tamanho, 1);
 
@@ -164,8 +165,8 @@ TEST(Gerador, WordFileChecksAndReading) {
     auto lida = LerArquivoRuvuzeze(caminho);
     ASSERT_TRUE(lida.has_value());
     ASSERT_EQ(lida->Tamanho(), 1);
-    EXPECT_EQ(Aparar((*lida)(1).Palavra), "AÇÃO");
-    EXPECT_EQ(Aparar((*lida)(1).Dica3), "dica três");
+    EXPECT_EQ(plat::Trim((*lida)(1).Palavra), "AÇÃO");
+    EXPECT_EQ(plat::Trim((*lida)(1).Dica3), "dica três");
     EXPECT_EQ((*lida)(1).Palavra.size(), 32);
 }
 
@@ -175,8 +176,8 @@ TEST(Gerador, TrailingPartialRecordReadsBlankPadded) {
     conteudo += QByteArray("META").leftJustified(32, ' ') + QByteArray("meia dica").leftJustified(32, ' ');
     const Vetor<PalavraComDicas> lista = LerRegistros(conteudo);
     ASSERT_EQ(lista.Tamanho(), 28);
-    EXPECT_EQ(Aparar(lista(28).Palavra), "META");
-    EXPECT_EQ(Aparar(lista(28).Dica1), "meia dica");
+    EXPECT_EQ(plat::Trim(lista(28).Palavra), "META");
+    EXPECT_EQ(plat::Trim(lista(28).Dica1), "meia dica");
     EXPECT_EQ(lista(28).Dica2, QString(32, u' '));
     EXPECT_EQ(lista(28).Dica3, QString(32, u' '));
     EXPECT_EQ(LerRegistros(conteudo.left(26 * 128 + 64)).Tamanho(), 26);
@@ -196,11 +197,35 @@ TEST(Gerador, InvariantsOverManySeeds) {
         VerificarCruzada(*cruzada, lista);
         EXPECT_FALSE(Invalida(verificador.primeira)) << verificador.primeira.toStdString();
         for (const PalavraColocada& p : cruzada->RuvuzezeColocadas)
-            EXPECT_FALSE(Aparar(p.PalavraOriginal).isEmpty() || p.PalavraOriginal.contains(u'\t'));
+            EXPECT_FALSE(plat::Trim(p.PalavraOriginal).isEmpty() || p.PalavraOriginal.contains(u'\t'));
         // Each attempt is seeded from the time of day.
         ASSERT_FALSE(fakes.random.Seeds().empty());
         EXPECT_EQ(fakes.random.Seeds().back(), static_cast<double>(fakes.clock.Timer()));
     }
+}
+
+TEST(Gerador, FirstWordDrawAndPlacement) {
+    plat::testing::FakeServices fakes;
+    // Record: nearest(0.75 x 49 x 10) = 368 (a half to even), mod 49 = 25, so record 26.
+    // Column: nearest(0.5 x (22 - 5 - 6) + 3) = nearest(8.5) = 8; row: nearest(0.25 x 14 + 3) = 6; nearest(1) is odd.
+    fakes.random.Script({0.75f, 0.5f, 0.25f, 0.1f});
+    Vetor<PalavraComDicas> lista = Lista(kPalavras);
+    Registrador registrador;
+    PalavraColocada primeira;
+    registrador.colocou = [&](int j, const Vetor<PalavraColocada>& palavras, const Grade&) {
+        if (j == 1) primeira = palavras(1);
+    };
+    registrador.cancelar = [](int palavra) { return palavra == 2; };
+    EXPECT_FALSE(ColocarRuvuzeze(lista, fakes.random, fakes.clock, registrador).has_value());
+    EXPECT_EQ(primeira.IndiceLista, 26);
+    EXPECT_EQ(primeira.PalavraOriginal, "CAVALO");
+    EXPECT_EQ(primeira.Coluna, 8);
+    EXPECT_EQ(primeira.Linha, 6);
+    EXPECT_TRUE(primeira.Horizontal);
+    EXPECT_EQ(primeira.Tamanho, 6);
+    EXPECT_EQ(primeira.Dica1, "Fácil: cavalo") << "hints trimmed";
+    EXPECT_EQ(lista(26).Palavra, QString("CAVALO").leftJustified(32)) << "the drawn record is left in upper case";
+    EXPECT_EQ(lista(1).Palavra, QString("casa").leftJustified(32)) << "records not drawn stay as they were";
 }
 
 TEST(Gerador, SameSeedSameCrossword) {
@@ -231,7 +256,7 @@ TEST(Gerador, CustomGameUsesExactlyItsWords) {
         std::set<QString> usadas;
         for (const PalavraColocada& p : cruzada->RuvuzezeColocadas) usadas.insert(p.PalavraOriginal);
         std::set<QString> esperadas;
-        for (int j = 0; j < NumRuvuzeze; ++j) esperadas.insert(Maiusculas(kPalavras[j]));
+        for (int j = 0; j < NumRuvuzeze; ++j) esperadas.insert(plat::UCase(kPalavras[j]));
         EXPECT_EQ(usadas, esperadas);
         VerificarCruzada(*cruzada, lista);
     }

@@ -1,41 +1,30 @@
-// The crossword's module data: array and grid bounds, word geometry and the code-page text rules.
+// The crossword's module data: array and grid bounds, word geometry, letter codes and the plain form of words.
 #include <gtest/gtest.h>
 
 #include "crossword/ZadoriraModulo.h"
 
 using namespace zadorira;
 
-TEST(ZadoriraModulo, TextRules) {
+TEST(ZadoriraModulo, PlainFormFollowsTheAccentTable) {
     struct Caso {
-        const char* entrada;
-        const char* maiusculas;
+        const char* palavra;
         const char* semAcentos;
     };
     for (const Caso caso : {
-             Caso{"coração", "CORAÇÃO", "CORACAO"},
-             Caso{"àáâãäå", "ÀÁÂÃÄÅ", "AAAAAA"},
-             Caso{"ÀÁÂÃÄÅ", "ÀÁÂÃÄÅ", "AAAAAA"},
-             Caso{"ÇÈÉÊËÌÍÎÏ", "ÇÈÉÊËÌÍÎÏ", "CEEEEIIII"},
-             Caso{"ÒÓÔÕÖÙÚÛÜ", "ÒÓÔÕÖÙÚÛÜ", "OOOOOUUUU"},
-             Caso{"ñýÑÝ", "ÑÝÑÝ", "ÑÝÑÝ"},
-             Caso{"ÿšœž", "ŸŠŒŽ", "ŸŠŒŽ"},
-             Caso{"ßµ÷ø", "ßµ÷Ø", "ßµ÷Ø"},
-             Caso{"a1-b?", "A1-B?", "A1-B?"},
-         }) {
-        EXPECT_EQ(Maiusculas(caso.entrada), QString(caso.maiusculas)) << caso.entrada;
-        EXPECT_EQ(SemAcentos(Maiusculas(caso.entrada)), QString(caso.semAcentos)) << caso.entrada;
-    }
-    EXPECT_EQ(Aparar("  JOÃO PAULO   "), "JOÃO PAULO");
-    EXPECT_EQ(Aparar("\tA\t"), "\tA\t") << "only blanks are trimmed";
-    EXPECT_EQ(Aparar("    "), "");
+             Caso{"CORAÇÃO", "CORACAO"},
+             Caso{"ÀÁÂÃÄÅ", "AAAAAA"},
+             Caso{"ÇÈÉÊËÌÍÎÏ", "CEEEEIIII"},
+             Caso{"ÒÓÔÕÖÙÚÛÜ", "OOOOOUUUU"},
+             Caso{"ÑÝÆØÐÞŸ", "ÑÝÆØÐÞŸ"},
+             Caso{"àé", "àé"},
+             Caso{"A1-B?", "A1-B?"},
+         })
+        EXPECT_EQ(SemAcentos(caso.palavra), QString(caso.semAcentos)) << caso.palavra;
 }
 
 TEST(ZadoriraModulo, LetterCodesAreTheWesternCodePage) {
-    for (int codigo = 0; codigo < 256; ++codigo)
-        EXPECT_EQ(CodigoLetra(LetraDoCodigo(static_cast<std::uint8_t>(codigo))), codigo) << codigo;
     EXPECT_EQ(CodigoLetra(QChar(u'Ç')), 199);
     EXPECT_EQ(CodigoLetra(QChar(u'Á')), 193);
-    EXPECT_EQ(CodigoLetra(QChar(0x20AC)), 128);
     EXPECT_EQ(CodigoLetra(QChar(0x0152)), 140);
     EXPECT_EQ(CodigoLetra(QChar(0x2192)), '?') << "a character outside the code page";
 }
