@@ -148,6 +148,8 @@ TEST(ArquivoKWC, SavedGameReadsBackWhole) {
     EXPECT_EQ(modulo.GradeSolucao.ColunaMin(), 0);
     EXPECT_EQ(modulo.GradeSolucao(0, 0), 0);
     EXPECT_TRUE(modulo.GradeSocorro == Jogo().GradeSocorro);
+
+    EXPECT_THROW(JogoAtual(ZadoriraModulo{}, 0), std::logic_error) << "nothing to save without a crossword";
 }
 
 TEST(ArquivoKWC, EverySignatureOfTheProgramIsAccepted) {
