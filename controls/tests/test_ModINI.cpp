@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include "controls/ModINI.h"
 
 using ModINI::LerINI;
@@ -59,4 +61,19 @@ TEST_F(LerIni, ReadsTheValueAsWrittenWithNamesInAnyCase) {
 TEST_F(LerIni, CutsALongValueTo1023Characters) {
     Gravar("[Seguran\xe7" "a]\nBloqueio=" + QByteArray(1500, 'x') + "\n");
     EXPECT_EQ(Bloqueio(), QString(1023, 'x'));
+}
+
+TEST_F(LerIni, SurvivesArbitraryBytes) {
+    const QByteArray pedacos[] = {"[Seguran\xe7" "a]", "[", "]", "Bloqueio", "=", "\"", "'", " ", "\r", "\n", ";", "\0"};
+    std::mt19937 gerador(12345);
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        QByteArray texto;
+        const int n = static_cast<int>(gerador() % 40);
+        for (int i = 0; i < n; ++i) {
+            const unsigned escolha = gerador() % 16;
+            texto += escolha < 12 ? pedacos[escolha] : QByteArray(1, static_cast<char>(gerador() & 0xFF));
+        }
+        Gravar(texto);
+        EXPECT_LE(Bloqueio().size(), 1023);
+    }
 }

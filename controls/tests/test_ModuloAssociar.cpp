@@ -38,6 +38,7 @@ protected:
 }  // namespace
 
 TEST_F(Associar, WritesTheMimeTypeAndTheDesktopEntryThenUpdatesTheDatabases) {
+    fakes.shell.runSucceeds = false;  // tools that are missing do not make the registration fail
     EXPECT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
 
     const QString xml = QString::fromUtf8(Ler(pacote));
