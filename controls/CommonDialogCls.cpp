@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "platform/Runtime.h"
+
 namespace {
 
 // The platform's filter list ends at its first empty entry, so a trailing "|" changes nothing.
@@ -18,9 +20,6 @@ QString FiltroConvertido(const QString& filtro) {
     }
     return partes.join('|');
 }
-
-// Half to even, as the runtime rounds.
-double Arredondar(double valor) { return std::nearbyint(valor); }
 
 plat::FontSpec FontePadrao() {
     plat::FontSpec f;
@@ -91,7 +90,7 @@ bool CommonDialogCls::GetFont(QWidget* P_hWndOwner) {
     plat::FontSpec nova = atual;
     nova.name = escolhida->name;
     // The dialog answers in tenths of a point; the font keeps whole points.
-    nova.size = Arredondar(std::round(escolhida->size * 10.0) / 10.0);
+    nova.size = plat::RoundHalfEven(std::round(escolhida->size * 10.0) / 10.0);
     nova.bold = escolhida->bold;
     nova.italic = escolhida->italic;
     // Without effects in the dialog, underline, strike-through and colour pass through unchanged.

@@ -3,8 +3,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
+
+#include "platform/Cp1252.h"
 
 namespace ModINI {
 
@@ -12,11 +13,6 @@ namespace {
 
 // The runtime's profile buffer held 1024 characters with its terminator.
 constexpr qsizetype kLimite = 1023;
-
-QString DecodificarAnsi(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1252");
-    return decoder(bytes);
-}
 
 QString SemBrancosFinais(QString texto) {
     while (texto.endsWith(' ')) texto.chop(1);
@@ -36,7 +32,7 @@ QString LerINI(const QString& arquivo, const QString& secao, const QString& chav
     const QString semValor = SemBrancosFinais(padrao).left(kLimite);
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return semValor;
-    const QStringList linhas = DecodificarAnsi(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
+    const QStringList linhas = plat::FromCp1252(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
 
     bool naSecao = false;
     for (const QString& linha : linhas) {
