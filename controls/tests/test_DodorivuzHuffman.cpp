@@ -206,7 +206,7 @@ TEST(DodorivuzFormato, ArchivesRoundTripAcrossBlockBoundaries) {
     ctl::EstadoRC4 rc4;
     const Bytes fontes[] = {Bytes{}, Texto(262144 * 2 + 17), Aleatorios(262145, 9), Bytes(300000, 'z')};
     for (const Bytes& fonte : fontes) {
-        for (const std::string senha : {"", "Senha secreta 16"}) {
+        for (const std::string& senha : {std::string(), std::string("Senha secreta 16")}) {
             const Bytes arquivo = ctl::CompactarBytes(fonte, senha, 8, rc4);
             const auto volta = ctl::DescompactarBytes(arquivo, senha, rc4);
             ASSERT_TRUE(volta.has_value());
