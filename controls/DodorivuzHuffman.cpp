@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -56,21 +57,35 @@ class EscritorBits {
 public:
     explicit EscritorBits(std::uint8_t* saida) : p_(saida) {}
     void Put(std::uint64_t bits, int tamanho) {
+        if (tamanho > 32) {
+            Put(bits & 0xFFFFFFFFu, 32);
+            bits >>= 32;
+            tamanho -= 32;
+        }
         acc_ |= bits << n_;
         n_ += tamanho;
-        while (n_ >= 8) {
-            *p_++ = static_cast<std::uint8_t>(acc_);
-            acc_ >>= 8;
-            n_ -= 8;
+        // Whole 32-bit words only, so nothing is written past the exact size.
+        if (n_ >= 32) {
+            const auto w = static_cast<std::uint32_t>(acc_);
+            p_[0] = static_cast<std::uint8_t>(w);
+            p_[1] = static_cast<std::uint8_t>(w >> 8);
+            p_[2] = static_cast<std::uint8_t>(w >> 16);
+            p_[3] = static_cast<std::uint8_t>(w >> 24);
+            p_ += 4;
+            acc_ >>= 32;
+            n_ -= 32;
         }
     }
     // Ends a run: the partial byte is written with its high bits 0.
     void Fechar() {
-        if (n_ > 0) *p_++ = static_cast<std::uint8_t>(acc_);
+        while (n_ > 0) {
+            *p_++ = static_cast<std::uint8_t>(acc_);
+            acc_ >>= 8;
+            n_ -= 8;
+        }
         acc_ = 0;
         n_ = 0;
     }
-    std::uint8_t* Posicao() const { return p_; }
 
 private:
     std::uint8_t* p_;
@@ -109,36 +124,41 @@ void Contar(const std::uint8_t* p, std::size_t n, std::array<std::uint32_t, 256>
 }
 
 // Joins the two lightest parentless nodes until one root is left; ties go the way the stored archives expect.
+// Only parentless nodes are visited, in index order: the same choices as a scan of the whole table.
 int ConstruirArvore(std::array<No, kNos>& nos, int folhas) {
+    std::array<std::int16_t, kNos> livres{};
+    int quantos = folhas;
+    for (int i = 0; i < folhas; ++i) livres[i] = static_cast<std::int16_t>(i);
     int total = folhas;
-    for (int juncao = 0; juncao < folhas - 1; ++juncao) {
-        int primeiro = -1;
-        int segundo = -1;
-        for (int i = 0; i < total; ++i) {
-            if (nos[i].pai != -1) continue;
-            if (primeiro < 0) {
-                primeiro = i;
-            } else if (segundo < 0) {
-                segundo = i;
-            } else {
-                const std::int32_t e = nos[i].peso;
-                const std::int32_t w1 = nos[primeiro].peso;
-                const std::int32_t w2 = nos[segundo].peso;
-                if (e < w1) {
-                    if (e < w2 && w1 < w2) segundo = i;
-                    else primeiro = i;
-                } else if (e < w2) {
-                    segundo = i;
-                }
+    while (quantos > 1) {
+        int primeiro = 0;  // positions in livres
+        int segundo = 1;
+        for (int k = 2; k < quantos; ++k) {
+            const std::int32_t e = nos[livres[k]].peso;
+            const std::int32_t w1 = nos[livres[primeiro]].peso;
+            const std::int32_t w2 = nos[livres[segundo]].peso;
+            if (e < w1) {
+                if (e < w2 && w1 < w2) segundo = k;
+                else primeiro = k;
+            } else if (e < w2) {
+                segundo = k;
             }
         }
+        const int a = livres[primeiro];
+        const int b = livres[segundo];
         No& novo = nos[total];
         novo = No{};
-        novo.filho0 = static_cast<std::int16_t>(primeiro);
-        novo.filho1 = static_cast<std::int16_t>(segundo);
-        novo.peso = nos[primeiro].peso + nos[segundo].peso;
-        nos[primeiro].pai = static_cast<std::int16_t>(total);
-        nos[segundo].pai = static_cast<std::int16_t>(total);
+        novo.filho0 = static_cast<std::int16_t>(a);
+        novo.filho1 = static_cast<std::int16_t>(b);
+        novo.peso = nos[a].peso + nos[b].peso;
+        nos[a].pai = static_cast<std::int16_t>(total);
+        nos[b].pai = static_cast<std::int16_t>(total);
+        // Drop both from the list, keeping index order; the new node has the highest index and goes last.
+        int destino = 0;
+        for (int k = 0; k < quantos; ++k)
+            if (k != primeiro && k != segundo) livres[destino++] = livres[k];
+        livres[destino++] = static_cast<std::int16_t>(total);
+        quantos = destino;
         ++total;
     }
     return total - 1;
@@ -252,36 +272,65 @@ struct ArvoreDecodificacao {
     }
 };
 
-// Reads bit runs from the lowest bit of each byte; past the end it sees zeros and the caller checks the count.
+// Reads the code run bit by bit, from the lowest bit of each byte.
 class LeitorBits {
 public:
-    LeitorBits(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
-    std::uint64_t Total() const { return std::uint64_t(n_) * 8; }
-    // At least 57 bits from bit position pos.
-    std::uint64_t Espiar(std::uint64_t pos) const {
-        const std::size_t byte = static_cast<std::size_t>(pos >> 3);
-        std::uint64_t w = 0;
-        if (byte + 8 <= n_) {
-            for (int i = 7; i >= 0; --i) w = (w << 8) | p_[byte + i];
-        } else {
-            for (std::size_t i = std::min<std::size_t>(n_, byte + 8); i > byte; --i) w = (w << 8) | p_[i - 1];
-        }
-        return w >> (pos & 7);
-    }
+    explicit LeitorBits(const std::uint8_t* p) : p_(p) {}
     int Bit(std::uint64_t pos) const { return (p_[pos >> 3] >> (pos & 7)) & 1; }
 
 private:
     const std::uint8_t* p_;
-    std::size_t n_;
 };
 
-constexpr int kBitsTabela = 10;
+// The data run as a stream: a 64-bit buffer refilled a word at a time; past the end it reads zeros,
+// and the caller compares Consumidos() with the run's length.
+class FluxoBits {
+public:
+    FluxoBits(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
+    // Leaves at least 56 bits in the buffer.
+    void Encher() {
+        if (indice_ + 8 <= n_) {
+            std::uint64_t w;
+            std::memcpy(&w, p_ + indice_, 8);
+            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+            acc_ |= w << bits_;
+            indice_ += std::size_t(63 - bits_) >> 3;
+            bits_ |= 56;
+        } else {
+            while (bits_ <= 56) {
+                const std::uint64_t byte = indice_ < n_ ? p_[indice_] : 0;
+                acc_ |= byte << bits_;
+                ++indice_;
+                bits_ += 8;
+            }
+        }
+    }
+    std::uint64_t Espiar() const { return acc_; }
+    void Consumir(int n) {
+        acc_ >>= n;
+        bits_ -= n;
+    }
+    int Disponiveis() const { return bits_; }
+    std::uint64_t Consumidos() const { return std::uint64_t(indice_) * 8 - std::uint64_t(bits_); }
+
+private:
+    const std::uint8_t* p_;
+    std::size_t n_;
+    std::size_t indice_ = 0;
+    std::uint64_t acc_ = 0;
+    int bits_ = 0;
+};
+
+constexpr int kBitsTabela = 11;
+
+constexpr std::int16_t kFaltaRamo = -1;
+constexpr std::int16_t kFolha = -2;
 
 // One entry per run of kBitsTabela bits: the leaf reached and its code length, or the inner node to go on from.
 struct Atalho {
-    std::int16_t no = -1;  // node reached; -1 when a branch is missing
     std::uint8_t tamanho = 0;
-    bool folha = false;
+    std::uint8_t valor = 0;  // the leaf's value
+    std::int16_t no = kFaltaRamo;  // the inner node to go on from, or one of the two marks
 };
 
 void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
@@ -307,7 +356,7 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
     if (fimPares + c > tamanho) Falha(kHE3Invalido);
 
     ArvoreDecodificacao arvore;
-    LeitorBits run(p + fimPares, c);
+    const LeitorBits run(p + fimPares);
     std::uint64_t pos = 0;
     std::array<std::uint8_t, 256> bits{};
     for (int valor = 0; valor < 256; ++valor) {
@@ -319,51 +368,62 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
 
     const std::uint8_t* dados = p + fimPares + c;
     const std::size_t tamanhoDados = tamanho - fimPares - c;
-    const LeitorBits leitor(dados, tamanhoDados);
-    const std::uint64_t total = leitor.Total();
+    const std::uint64_t total = std::uint64_t(tamanhoDados) * 8;
     // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
     if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
 
     std::array<Atalho, 1 << kBitsTabela> atalhos{};
     const auto& nos = arvore.nos;
     for (int indice = 0; indice < (1 << kBitsTabela); ++indice) {
-        int atual = 0;
         Atalho a;
+        a.no = 0;
         for (int b = 0; b < kBitsTabela; ++b) {
-            const int filho = ((indice >> b) & 1) ? nos[atual].filho1 : nos[atual].filho0;
+            const int filho = ((indice >> b) & 1) ? nos[a.no].filho1 : nos[a.no].filho0;
             a.tamanho = static_cast<std::uint8_t>(b + 1);
             if (filho < 0) {
-                atual = -1;
+                a.no = kFaltaRamo;
                 break;
             }
-            atual = filho;
-            if (nos[atual].valor >= 0) {
-                a.folha = true;
+            a.no = static_cast<std::int16_t>(filho);
+            if (nos[filho].valor >= 0) {
+                a.valor = static_cast<std::uint8_t>(nos[filho].valor);
+                a.no = kFolha;
                 break;
             }
         }
-        a.no = static_cast<std::int16_t>(atual);
         atalhos[indice] = a;
     }
 
     saida.resize(std::size_t(n));
     std::uint8_t* out = saida.data();
-    const std::uint8_t* const fim = out + n;
-    pos = 0;
+    std::uint8_t* const fim = out + n;
+    FluxoBits fluxo(dados, tamanhoDados);
+    constexpr std::uint64_t mascara = (1u << kBitsTabela) - 1;
     while (out < fim) {
-        const Atalho& a = atalhos[leitor.Espiar(pos) & ((1u << kBitsTabela) - 1)];
-        if (a.no < 0) Falha(kDadosInvalidos);
-        pos += a.tamanho;
-        int atual = a.no;
-        while (!a.folha && nos[atual].valor < 0) {
-            if (pos >= total) Falha(kDadosInvalidos);
-            const int filho = leitor.Bit(pos++) ? nos[atual].filho1 : nos[atual].filho0;
-            if (filho < 0) Falha(kDadosInvalidos);
-            atual = filho;
+        fluxo.Encher();
+        // A refill holds four table lookups; a longer code ends the round after its bit-by-bit walk.
+        for (int k = 0; k < 4 && out < fim; ++k) {
+            const Atalho& a = atalhos[fluxo.Espiar() & mascara];
+            fluxo.Consumir(a.tamanho);
+            if (a.no == kFolha) [[likely]] {
+                *out++ = a.valor;
+                continue;
+            }
+            if (a.no < 0) Falha(kDadosInvalidos);
+            int atual = a.no;
+            do {
+                if (fluxo.Disponiveis() == 0) fluxo.Encher();
+                if (fluxo.Consumidos() >= total) Falha(kDadosInvalidos);
+                const int filho = (fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
+                fluxo.Consumir(1);
+                if (filho < 0) Falha(kDadosInvalidos);
+                atual = filho;
+            } while (nos[atual].valor < 0);
+            *out++ = static_cast<std::uint8_t>(nos[atual].valor);
+            break;
         }
-        if (pos > total) Falha(kDadosInvalidos);
-        *out++ = static_cast<std::uint8_t>(nos[atual].valor);
     }
+    if (fluxo.Consumidos() > total) Falha(kDadosInvalidos);
 }
 
 }  // namespace

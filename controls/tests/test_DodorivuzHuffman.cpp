@@ -160,6 +160,7 @@ TEST(DodorivuzHuffman, DamagedBlocksRaiseTheirErrors) {
         {"code run past the end", [](Bytes& b) { b[12] = 200; }},
         {"codes not a prefix code", [](Bytes& b) { b[17] = 0x0C; }},  // c = 0 and a = 00
         {"data run missing", [](Bytes& b) { b.resize(18); }},
+        {"data takes a missing branch", [](Bytes& b) { b[16] = 2; b[18] = 0x02; }},  // codes 10, 11, 00; data 01
     };
     for (const Caso& caso : casos) {
         Bytes b = abc;
