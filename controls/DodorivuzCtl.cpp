@@ -15,6 +15,7 @@
 
 #include "controls/DodorivuzFormato.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
 #include "platform/Services.h"
 
 namespace ctl {
@@ -26,26 +27,7 @@ const QChar CR(13);
 QString Titulo() { return QGuiApplication::applicationDisplayName(); }
 
 // The password's ANSI bytes, one per character; characters outside the Western code page become "?".
-std::string BytesAnsi(const QString& texto) {
-    static const char16_t kEspeciais[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string bytes;
-    bytes.reserve(std::size_t(texto.size()));
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        char byte = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            byte = static_cast<char>(u);
-        } else {
-            for (int i = 0; i < 32; ++i)
-                if (kEspeciais[i] != 0 && kEspeciais[i] == u) byte = static_cast<char>(0x80 + i);
-        }
-        bytes.push_back(byte);
-    }
-    return bytes;
-}
+std::string BytesAnsi(const QString& texto) { return plat::ToCp1252(texto).toStdString(); }
 
 // The runtime's errors for file access that failed under the archiver.
 [[noreturn]] void FalhaAcesso() { throw plat::Error(75, QStringLiteral("Erro de acesso ao caminho/arquivo")); }
