@@ -174,13 +174,13 @@ void GerarFundoDicas(int elemento) {
     // A watermark of crossword squares in the lower right, pale enough to read over.
     p.setRenderHint(QPainter::Antialiasing, false);
     const char* marca[] = {"..#....", "..#.###", "#####..", "..#.#..", "..###.."};
-    QColor agua = Misturar(pal.papel, pal.linha, 0.22);
+    QColor agua = Misturar(pal.papel, pal.linha, 0.14);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 7; ++c)
             if (marca[r][c] == '#') {
                 const QRect q(w - 16 - (7 - c) * 14, h - 16 - (5 - r) * 14, 14, 14);
                 p.setPen(agua);
-                p.setBrush(Misturar(pal.papel, Qt::white, 0.45));
+                p.setBrush(Misturar(pal.papel, Qt::white, 0.30));
                 p.drawRect(q);
             }
     // The identifier column stays white, as the board clearing paints it.
