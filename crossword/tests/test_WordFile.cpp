@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <set>
 
 #include "crossword/tools/TabelaPalavras.h"
+#include "platform/Cp1252.h"
 
 namespace {
 
@@ -19,18 +19,7 @@ using namespace zadorira::tabela;
 
 QString PastaDoPrograma() { return QDir(QCoreApplication::applicationDirPath() + "/../bin").absolutePath(); }
 
-QString Cp1252(const QByteArray& b) {
-    static const std::array<QChar, 256> tabela = [] {
-        std::array<QChar, 256> t;
-        t.fill(QChar(0xFFFD));
-        for (char16_t k = 0; k < 0x2200; ++k)
-            if (const auto byte = ByteCp1252(QChar(k))) t[*byte] = QChar(k);
-        return t;
-    }();
-    QString s;
-    for (char c : b) s += tabela[static_cast<unsigned char>(c)];
-    return s;
-}
+QString Cp1252(const QByteArray& b) { return plat::FromCp1252(b); }
 
 struct Palavras : ::testing::Test {
     static void SetUpTestSuite() {
@@ -66,7 +55,7 @@ TEST_F(Palavras, EveryRecordFitsItsFieldsAndAlphabet) {
             const QString dica = Cp1252(reg.mid(d * TamanhoCampo, TamanhoCampo));
             EXPECT_FALSE(dica.trimmed().isEmpty()) << p.toStdString() << " hint " << d;
             EXPECT_FALSE(dica.startsWith(' ')) << p.toStdString() << " hint " << d;
-            EXPECT_FALSE(dica.contains(QChar(0xFFFD))) << p.toStdString() << " hint " << d;
+            for (QChar c : dica) EXPECT_TRUE(c.isPrint()) << p.toStdString() << " hint " << d;
         }
     }
 }

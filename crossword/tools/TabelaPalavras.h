@@ -5,15 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <optional>
 #include <set>
 #include <vector>
 
+#include "platform/Cp1252.h"
+#include "platform/Records.h"
+
 namespace zadorira::tabela {
 
-inline constexpr int TamanhoCampo = 32;
-inline constexpr int TamanhoRegistro = 4 * TamanhoCampo;
+inline constexpr int TamanhoCampo = plat::PalavraComDicas::TamanhoCampo;
+inline constexpr int TamanhoRegistro = plat::PalavraComDicas::TamanhoRegistro;
 inline constexpr int MinimoLetras = 3;
 inline constexpr int MaximoLetras = 16;
 
@@ -33,24 +34,12 @@ inline bool LetraDoAlfabeto(QChar c) {
            (u >= 217 && u <= 220);
 }
 
-// Windows-1252 byte of a character, or nothing when the code page has none for it.
-inline std::optional<unsigned char> ByteCp1252(QChar c) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-    static constexpr std::array<char16_t, 32> Extras = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        if (Extras[i] != 0 && Extras[i] == u) return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
-}
-
 inline QString ConferirDica(const QString& dica, const char* nome) {
     if (dica.trimmed().isEmpty()) return QString("%1 vazia").arg(nome);
     if (dica != dica.trimmed()) return QString("%1 com espaços nas pontas").arg(nome);
     if (dica.size() > TamanhoCampo) return QString("%1 com %2 caracteres (máximo %3)").arg(nome).arg(dica.size()).arg(TamanhoCampo);
     for (QChar c : dica)
-        if (!ByteCp1252(c)) return QString("%1 com o caractere '%2' fora do Windows-1252").arg(nome, QString(c));
+        if (!plat::IsCp1252(c)) return QString("%1 com o caractere '%2' fora do Windows-1252").arg(nome, QString(c));
     return {};
 }
 
@@ -91,22 +80,11 @@ inline Resultado LerTabela(const QString& texto) {
     return r;
 }
 
-inline void AcrescentarCampo(QByteArray& saida, const QString& texto) {
-    QByteArray campo(TamanhoCampo, ' ');
-    for (int i = 0; i < texto.size() && i < TamanhoCampo; ++i) campo[i] = static_cast<char>(ByteCp1252(texto[i]).value_or('?'));
-    saida.append(campo);
-}
-
 // The records back to back, each field padded with spaces to 32 bytes, no header.
 inline QByteArray CodificarRegistros(const std::vector<Registro>& registros) {
     QByteArray saida;
-    saida.reserve(int(registros.size()) * TamanhoRegistro);
-    for (const Registro& r : registros) {
-        AcrescentarCampo(saida, r.palavra);
-        AcrescentarCampo(saida, r.dica1);
-        AcrescentarCampo(saida, r.dica2);
-        AcrescentarCampo(saida, r.dica3);
-    }
+    saida.reserve(qsizetype(registros.size()) * TamanhoRegistro);
+    for (const Registro& r : registros) saida += plat::PalavraComDicas{r.palavra, r.dica1, r.dica2, r.dica3}.Encode();
     return saida;
 }
 
