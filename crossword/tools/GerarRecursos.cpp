@@ -183,15 +183,14 @@ void GerarFundoDicas(int elemento) {
                 p.setBrush(Misturar(pal.papel, Qt::white, 0.30));
                 p.drawRect(q);
             }
-    // The identifier column stays white, as the board clearing paints it.
-    QLinearGradient coluna(6, 0, 34, 0);
-    coluna.setColorAt(0.0, Misturar(pal.papel, Qt::white, 0.4));
-    coluna.setColorAt(0.10, Qt::white);
-    coluna.setColorAt(0.88, Qt::white);
-    coluna.setColorAt(1.0, Misturar(pal.papel, Qt::white, 0.5));
-    p.fillRect(QRect(6, 6, 28, h - 12), coluna);
-    p.setPen(Misturar(pal.papel, pal.linha, 0.45));
-    p.drawLine(33, 8, 33, h - 9);
+    // The identifier column stays white, as the board clearing paints it; its edge fades softly, because
+    // the large layouts stretch the picture under the hint labels, which stay at x 34.
+    QLinearGradient coluna(6, 0, 42, 0);
+    coluna.setColorAt(0.0, Misturar(pal.papel, Qt::white, 0.5));
+    coluna.setColorAt(4.0 / 36, Qt::white);
+    coluna.setColorAt(22.0 / 36, Qt::white);
+    coluna.setColorAt(1.0, pal.papel);
+    p.fillRect(QRect(6, 6, 36, h - 12), coluna);
     // Frame: two lines of the panel's colour and a softer one inside.
     p.setBrush(Qt::NoBrush);
     p.setPen(pal.linha);
