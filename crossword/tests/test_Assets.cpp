@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 #include <set>
 #include <string>
 
 #include "crossword/assets/Recursos.h"
+#include "platform/RealServices.h"
 
 namespace {
 
@@ -26,38 +28,6 @@ QImage Carregar(std::string_view nome) {
 }
 
 const QRgb FaceBotao = qRgb(212, 208, 200);
-
-struct Wav {
-    int formato = 0, canais = 0, taxa = 0, bits = 0;
-    std::vector<qint16> amostras;
-};
-
-// Reads the chunks of a RIFF/WAVE image; an empty result for anything else.
-std::optional<Wav> LerWav(const QByteArray& b) {
-    if (b.size() < 12 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE") return std::nullopt;
-    if (qFromLittleEndian<quint32>(b.constData() + 4) + 8 != quint32(b.size())) return std::nullopt;
-    Wav w;
-    bool temFmt = false, temDados = false;
-    for (qsizetype p = 12; p + 8 <= b.size();) {
-        const QByteArray id = b.mid(p, 4);
-        const qsizetype n = qFromLittleEndian<quint32>(b.constData() + p + 4);
-        if (p + 8 + n > b.size()) return std::nullopt;
-        const char* d = b.constData() + p + 8;
-        if (id == "fmt " && n >= 16) {
-            w.formato = qFromLittleEndian<quint16>(d);
-            w.canais = qFromLittleEndian<quint16>(d + 2);
-            w.taxa = int(qFromLittleEndian<quint32>(d + 4));
-            w.bits = qFromLittleEndian<quint16>(d + 14);
-            temFmt = true;
-        } else if (id == "data") {
-            for (qsizetype k = 0; k + 1 < n; k += 2) w.amostras.push_back(qFromLittleEndian<qint16>(d + k));
-            temDados = true;
-        }
-        p += 8 + n + (n & 1);
-    }
-    if (!temFmt || !temDados) return std::nullopt;
-    return w;
-}
 
 TEST(AssetsTest, EveryListedResourceExistsWithItsSize) {
     for (const Recurso& r : Todos) {
@@ -108,24 +78,27 @@ TEST(AssetsTest, SoundsAreShortCleanMonoPcm) {
         SCOPED_TRACE(std::string(r.nome));
         QFile f(Nome(r.nome));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const auto wav = LerWav(f.readAll());
+        // Read by the sound service's own parser, so what passes here is what the player accepts.
+        const auto wav = plat::ParseWave(f.readAll());
         ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->formato, 1);
-        EXPECT_EQ(wav->canais, 1);
-        EXPECT_EQ(wav->bits, 16);
-        EXPECT_TRUE(wav->taxa == 22050 || wav->taxa == 44100);
-        const double segundos = double(wav->amostras.size()) / wav->taxa;
+        EXPECT_EQ(wav->channels, 1);
+        EXPECT_EQ(wav->bitsPerSample, 16);
+        EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
+        std::vector<qint16> amostras;
+        for (qsizetype k = 0; k + 1 < wav->samples.size(); k += 2) amostras.push_back(qFromLittleEndian<qint16>(wav->samples.constData() + k));
+        ASSERT_FALSE(amostras.empty());
+        const double segundos = double(amostras.size()) / wav->sampleRate;
         const bool tecla = r.nome.starts_with(":/BOTAO/");
         // A key click must end before the next key; the longest sound, the finish, stays under two seconds.
         EXPECT_LE(segundos, tecla ? 0.1 : 2.0);
         EXPECT_GE(segundos, tecla ? 0.01 : 0.2);
         int pico = 0;
-        for (qint16 a : wav->amostras) pico = std::max(pico, std::abs(int(a)));
+        for (qint16 a : amostras) pico = std::max(pico, std::abs(int(a)));
         EXPECT_GT(pico, 3000) << "too quiet to hear";
         EXPECT_LT(pico, 32000) << "clipped";
         // Starting and ending at rest: no click at either end.
-        EXPECT_LT(std::abs(int(wav->amostras.front())), 200);
-        EXPECT_LT(std::abs(int(wav->amostras.back())), 200);
+        EXPECT_LT(std::abs(int(amostras.front())), 200);
+        EXPECT_LT(std::abs(int(amostras.back())), 200);
     }
 }
 
