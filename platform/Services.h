@@ -229,6 +229,10 @@ private:
     bool enabled_ = false;
 };
 
+// Printing and the clipboard are declared with their back ends (platform/Printer.h, platform/Clipboard.h).
+class PrinterService;
+class ClipboardService;
+
 // ---- The installed set ----
 struct Services {
     Clock* clock = nullptr;
@@ -242,6 +246,8 @@ struct Services {
     Exit* exit = nullptr;
     Pointer* pointer = nullptr;
     Timers* timers = nullptr;
+    PrinterService* printer = nullptr;
+    ClipboardService* clipboard = nullptr;
 };
 
 // The services in force; a program installs the real ones at start, a test its fakes.

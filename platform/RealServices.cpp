@@ -1,0 +1,412 @@
+// The real services: Qt's clock, dialogs, audio, desktop services and timers.
+#include "platform/RealServices.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstring>
+
+#include "platform/Colors.h"
+
+#if __has_include("platform/SettingsStore.h")
+#include "platform/SettingsStore.h"
+#define ZZ_HAVE_SETTINGS_STORE 1
+#endif
+
+namespace plat {
+
+// ---- Random ----
+std::uint32_t RuntimeRandom::Seeded(std::uint32_t state, double seed) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    const auto high = static_cast<std::uint32_t>(bits >> 32);
+    const std::uint32_t mixed = ((high & 0xFFFFu) ^ (high >> 16)) << 8;
+    return (state & 0xFF0000FFu) | (mixed & 0x00FFFF00u);
+}
+
+float RuntimeRandom::Next(std::uint32_t& state) {
+    state = (state * 1140671485u + 12820163u) & 0xFFFFFFu;
+    return static_cast<float>(state) / 16777216.0f;
+}
+
+namespace {
+
+// ---- Clock ----
+class RealClock : public Clock {
+public:
+    RealClock() { monotonic_.start(); }
+    float Timer() const override { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    std::int64_t MonotonicMs() const override { return monotonic_.elapsed(); }
+
+private:
+    QElapsedTimer monotonic_;
+};
+
+// ---- Pause ----
+class RealPause : public Pause {
+public:
+    void DoEvents() override {
+        if (inside_) return;
+        inside_ = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        inside_ = false;
+    }
+    void Sleep(int ms) override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    }
+
+private:
+    bool inside_ = false;
+};
+
+// ---- Dialogs ----
+QString LineBreaks(QString text) {
+    // The runtime's texts break lines with a lone carriage return.
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter, int index, QString* selected) {
+    // "description|pattern|description|pattern" becomes "description (pattern);;...".
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << QString("%1 (%2)").arg(parts[i], patterns);
+    }
+    if (selected && index >= 1 && index <= filters.size()) *selected = filters[index - 1];
+    return filters.join(";;");
+}
+
+std::optional<WaveImage> ParseWave(const QByteArray& wav) {
+    auto u16 = [&](qsizetype at) {
+        return static_cast<quint16>(static_cast<quint8>(wav[at]) | (static_cast<quint8>(wav[at + 1]) << 8));
+    };
+    auto u32 = [&](qsizetype at) { return static_cast<quint32>(u16(at)) | (static_cast<quint32>(u16(at + 2)) << 16); };
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return std::nullopt;
+    WaveImage w;
+    qsizetype at = 12;
+    while (at + 8 <= wav.size()) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (size > static_cast<quint32>(wav.size() - body)) return std::nullopt;
+        if (id == "fmt " && size >= 16) {
+            if (u16(body) != 1) return std::nullopt;  // PCM only
+            w.channels = u16(body + 2);
+            w.sampleRate = static_cast<int>(u32(body + 4));
+            w.bitsPerSample = u16(body + 14);
+        } else if (id == "data") {
+            w.samples = wav.mid(body, size);
+        }
+        at = body + size + (size & 1);
+    }
+    const bool bitsOk = w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 32;
+    if (!bitsOk || w.channels < 1 || w.channels > 8 || w.sampleRate <= 0 || w.samples.isEmpty()) return std::nullopt;
+    return w;
+}
+
+namespace {
+
+QWidget* ActiveOwner() {
+    QWidget* w = QApplication::activeModalWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+class RealDialogs : public Dialogs {
+public:
+    int MsgBox(const QString& prompt, int flags, const QString& title) override {
+        QMessageBox box(ActiveOwner());
+        box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+        box.setText(LineBreaks(prompt));
+        switch (MsgBoxIcon(flags)) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct Choice { QMessageBox::StandardButton button; int answer; };
+        std::vector<Choice> choices;
+        switch (MsgBoxButtons(flags)) {
+        case vbOKCancel: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+        case vbAbortRetryIgnore:
+            choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            break;
+        case vbYesNoCancel:
+            choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+            break;
+        case vbYesNo: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+        case vbRetryCancel: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+        default: choices = {{QMessageBox::Ok, vbOK}}; break;
+        }
+        QMessageBox::StandardButtons buttons;
+        for (const Choice& c : choices) buttons |= c.button;
+        box.setStandardButtons(buttons);
+        const size_t def = static_cast<size_t>(MsgBoxDefault(flags) >> 8);
+        box.setDefaultButton(choices[def < choices.size() ? def : 0].button);
+        const int clicked = box.exec();
+        for (const Choice& c : choices) {
+            if (c.button == clicked) return c.answer;
+        }
+        // Closing the box answers as its cancel button would.
+        return choices.size() == 1 ? choices[0].answer : (buttons & QMessageBox::Cancel ? vbCancel : choices.back().answer);
+    }
+
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(ActiveOwner(), title.isEmpty() ? QCoreApplication::applicationName() : title,
+                                                   LineBreaks(prompt), QLineEdit::Normal, defaultText, &ok);
+        return ok ? text : QString();
+    }
+
+    QString GetOpenFileName(const FileDialogRequest& r) override { return FileDialog(r, false); }
+    QString GetSaveFileName(const FileDialogRequest& r) override { return FileDialog(r, true); }
+
+    std::optional<std::uint32_t> PickColor(const ColorRequest& r) override {
+        for (size_t i = 0; i < r.custom.size() && i < 16; ++i) {
+            QColorDialog::setCustomColor(static_cast<int>(i), ToQColor(r.custom[i]));
+        }
+        const QColor c = QColorDialog::getColor(ToQColor(r.initial), ActiveOwner());
+        if (!c.isValid()) return std::nullopt;
+        return FromQColor(c);
+    }
+
+    std::optional<FontSpec> PickFont(const FontSpec& initial, bool) override {
+        QFont f(initial.name);
+        f.setPointSizeF(initial.size > 0 ? initial.size : 8.25);
+        f.setBold(initial.bold);
+        f.setItalic(initial.italic);
+        f.setUnderline(initial.underline);
+        f.setStrikeOut(initial.strikethrough);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, f, ActiveOwner());
+        if (!ok) return std::nullopt;
+        FontSpec out = initial;
+        out.name = chosen.family();
+        out.size = chosen.pointSizeF();
+        out.bold = chosen.bold();
+        out.italic = chosen.italic();
+        out.underline = chosen.underline();
+        out.strikethrough = chosen.strikeOut();
+        return out;
+    }
+
+    int ShowModal(QWidget* window, QWidget* owner) override {
+        if (!window) return 0;
+        if (owner && window->parentWidget() != owner && window->isWindow()) {
+            window->setParent(owner, window->windowFlags() | Qt::Dialog);
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+        // A plain widget: modal to the application until it is hidden.
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        QEventLoop loop;
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!window->isVisible()) loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+        return 0;
+    }
+
+private:
+    static QString FileDialog(const FileDialogRequest& r, bool save) {
+        QFileDialog dialog(ActiveOwner(), r.title);
+        QString selected;
+        const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
+        if (!filters.isEmpty()) dialog.setNameFilter(filters);
+        if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+        if (!r.initialDir.isEmpty()) dialog.setDirectory(r.initialDir);
+        if (!r.initialName.isEmpty()) dialog.selectFile(r.initialName);
+        if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : (r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return QDir::toNativeSeparators(dialog.selectedFiles().first());
+    }
+};
+
+// ---- Sound ----
+class RealSound : public Sound {
+public:
+    bool Play(const QByteArray& wav) override {
+        Stop();
+        const auto wave = ParseWave(wav);
+        if (!wave) return false;
+        QAudioFormat format;
+        format.setChannelCount(wave->channels);
+        format.setSampleRate(wave->sampleRate);
+        format.setSampleFormat(wave->bitsPerSample == 8    ? QAudioFormat::UInt8
+                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
+                                                           : QAudioFormat::Int32);
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(format)) return false;
+        buffer_ = std::make_unique<QBuffer>();
+        buffer_->setData(wave->samples);
+        buffer_->open(QIODevice::ReadOnly);
+        sink_ = std::make_unique<QAudioSink>(device, format);
+        sink_->start(buffer_.get());
+        return sink_->error() == QAudio::NoError;
+    }
+    void Stop() override {
+        if (sink_) sink_->stop();
+        sink_.reset();
+        buffer_.reset();
+    }
+    void Beep() override { QApplication::beep(); }
+
+private:
+    std::unique_ptr<QBuffer> buffer_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+// ---- Shell ----
+class RealShell : public Shell {
+public:
+    RealShell(int argc, char** argv) {
+        for (int i = 1; i < argc; ++i) arguments_ << QString::fromLocal8Bit(argv[i]);
+    }
+    bool OpenUrl(const QString& url) override {
+        const QUrl target = QUrl::fromUserInput(url, QString(), QUrl::AssumeLocalFile);
+        return target.isValid() && QDesktopServices::openUrl(target);
+    }
+    QString TempFolder() const override { return QDir::tempPath(); }
+    QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
+    QString ExecutablePath() const override { return QCoreApplication::applicationFilePath(); }
+    QStringList CommandLine() const override { return arguments_; }
+    QString DataHome() const override { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+    bool RunProgram(const QString& program, const QStringList& arguments) override {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty()) return false;
+        QProcess process;
+        process.start(path, arguments);
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+private:
+    QStringList arguments_;
+};
+
+// ---- Screen ----
+class RealScreen : public Screen {
+public:
+    int WidthPixels() const override { return Primary() ? Primary()->size().width() : 1024; }
+    int HeightPixels() const override { return Primary() ? Primary()->size().height() : 768; }
+    int ColorDepth() const override { return Primary() ? Primary()->depth() : 32; }
+
+private:
+    static QScreen* Primary() { return QGuiApplication::primaryScreen(); }
+};
+
+class RealExit : public Exit {
+public:
+    void End(int code) override {
+        QCoreApplication::exit(code);
+        std::exit(code);
+    }
+};
+
+class RealPointer : public Pointer {
+public:
+    QPoint CursorPos() const override { return QCursor::pos(); }
+    QWidget* WidgetAt(const QPoint& global) const override { return QApplication::widgetAt(global); }
+    bool KeyDown(int qtKey) const override {
+        const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+        switch (qtKey) {
+        case Qt::Key_Shift: return m & Qt::ShiftModifier;
+        case Qt::Key_Control: return m & Qt::ControlModifier;
+        case Qt::Key_Alt: return m & Qt::AltModifier;
+        default: return false;
+        }
+    }
+};
+
+class RealTimerBackend : public TimerBackend {
+public:
+    explicit RealTimerBackend(std::function<void()> tick) { QObject::connect(&timer_, &QTimer::timeout, std::move(tick)); }
+    void SetInterval(int ms) override { timer_.setInterval(ms); }
+    void SetEnabled(bool enabled) override {
+        if (enabled && !timer_.isActive()) timer_.start();
+        else if (!enabled) timer_.stop();
+    }
+
+private:
+    QTimer timer_;
+};
+
+class RealTimers : public Timers {
+public:
+    std::unique_ptr<TimerBackend> Create(std::function<void()> tick) override {
+        return std::make_unique<RealTimerBackend>(std::move(tick));
+    }
+};
+
+}  // namespace
+
+void InstallRealServices(int argc, char** argv) {
+    static RealClock clock;
+    static RuntimeRandom random;
+    static RealPause pause;
+    static RealDialogs dialogs;
+#ifdef ZZ_HAVE_SETTINGS_STORE
+    static SettingsStore settings(SettingsStore::DefaultPath());
+#endif
+    static RealSound sound;
+    static RealShell shell(argc, argv);
+    static RealScreen screen;
+    static RealExit exit;
+    static RealPointer pointer;
+    static RealTimers timers;
+    Services s;
+    s.clock = &clock;
+    s.random = &random;
+    s.pause = &pause;
+    s.dialogs = &dialogs;
+#ifdef ZZ_HAVE_SETTINGS_STORE
+    s.settings = &settings;
+#endif
+    s.sound = &sound;
+    s.shell = &shell;
+    s.screen = &screen;
+    s.exit = &exit;
+    s.pointer = &pointer;
+    s.timers = &timers;
+    Install(s);
+}
+
+}  // namespace plat

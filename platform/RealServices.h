@@ -1,0 +1,40 @@
+// The real services on Qt and Linux, and the runtime's pseudo-random generator.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Services.h"
+
+namespace plat {
+
+// The runtime's generator: a 24-bit linear congruential sequence, seeded from a number's high bits.
+class RuntimeRandom : public Random {
+public:
+    void Randomize(double seed) override { state_ = Seeded(state_, seed); }
+    float Rnd() override { return Next(state_); }
+
+    static std::uint32_t Seeded(std::uint32_t state, double seed);
+    static float Next(std::uint32_t& state);
+
+private:
+    std::uint32_t state_ = 0x50000;
+};
+
+// A WAV image's PCM format and samples; nullopt when it is not a PCM WAV the sound service can play.
+struct WaveImage {
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    QByteArray samples;
+};
+std::optional<WaveImage> ParseWave(const QByteArray& wav);
+
+// The runtime's "description|pattern|..." filter as Qt's "description (pattern);;..." list;
+// selected receives the filter at the 1-based index.
+QString QtFileFilter(const QString& filter, int index, QString* selected);
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+// The parts of the real services that need no device: WAV images and file-dialog filters.
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "platform/RealServices.h"
+
+namespace {
+QByteArray Wav(quint16 format, quint16 channels, quint32 rate, quint16 bits, const QByteArray& samples) {
+    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+    QByteArray fmt = le16(format) + le16(channels) + le32(rate) + le32(rate * channels * bits / 8) +
+                     le16(static_cast<quint16>(channels * bits / 8)) + le16(bits);
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(static_cast<quint32>(fmt.size())) + fmt + "data" +
+                      le32(static_cast<quint32>(samples.size())) + samples;
+    return "RIFF" + le32(static_cast<quint32>(body.size())) + body;
+}
+}  // namespace
+
+TEST(ParseWave, ReadsPcmAndRejectsWhatCannotPlay) {
+    const QByteArray samples(200, '\x10');
+    const auto ok = plat::ParseWave(Wav(1, 1, 22050, 16, samples));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->channels, 1);
+    EXPECT_EQ(ok->sampleRate, 22050);
+    EXPECT_EQ(ok->bitsPerSample, 16);
+    EXPECT_EQ(ok->samples, samples);
+
+    EXPECT_FALSE(plat::ParseWave(Wav(2, 1, 22050, 4, samples)));   // compressed
+    EXPECT_FALSE(plat::ParseWave(Wav(1, 1, 22050, 16, {})));       // no samples
+    EXPECT_FALSE(plat::ParseWave(QByteArray("RIFF\0\0\0\0WAVE", 12)));
+    QByteArray lying = Wav(1, 1, 22050, 16, samples);
+    lying.chop(50);  // the data chunk claims more than the image holds
+    EXPECT_FALSE(plat::ParseWave(lying));
+    EXPECT_FALSE(plat::ParseWave("not a wave"));
+}
+
+TEST(QtFileFilter, TurnsTheRuntimeFilterIntoQtFilters) {
+    QString selected;
+    const QString f = plat::QtFileFilter("Jogos (*.kwc)|*.kwc|Todos os arquivos|*.*", 2, &selected);
+    EXPECT_EQ(f, "Jogos (*.kwc) (*.kwc);;Todos os arquivos (*.*)");
+    EXPECT_EQ(selected, "Todos os arquivos (*.*)");
+    EXPECT_EQ(plat::QtFileFilter("Planilhas|*.xls;*.xlsx", 1, &selected), "Planilhas (*.xls *.xlsx)");
+    EXPECT_EQ(plat::QtFileFilter("", 1, nullptr), "");
+}
