@@ -74,10 +74,19 @@ struct BorderFormat {
     friend bool operator==(const BorderFormat&, const BorderFormat&) = default;
 };
 
+// Alignment in the file's own codes (horizontal 0 general to 7, vertical 0 top to 4), carried through files.
+struct AlignmentFormat {
+    int horizontal = 0;
+    int vertical = 2;
+    bool wrap = false;
+    friend bool operator==(const AlignmentFormat&, const AlignmentFormat&) = default;
+};
+
 struct CellFormat {
     FillFormat fill;
     FontFormat font;
     BorderFormat left, top, right, bottom;
+    AlignmentFormat alignment;
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
 };
 

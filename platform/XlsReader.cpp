@@ -68,7 +68,7 @@ private:
 };
 
 struct RawXf {
-    int font = 0, numberFormat = 0;
+    int font = 0, numberFormat = 0, alignment = 0, rotation = 0, indent = 0;
     quint32 border1 = 0, border2 = 0;
     int pattern = 0;
 };
@@ -138,7 +138,18 @@ CellFormat FormatOf(const Globals& g, int xfIndex) {
         f.fill.pattern = xlSolid;
         f.fill.color = ColorOf(g, x.pattern & 0x7F);
     }
+    f.alignment = AlignmentFormat{x.alignment & 7, (x.alignment >> 4) & 7, bool(x.alignment & 0x08)};
     return f;
+}
+
+// What a used cell format holds that the model leaves out.
+QString LostBy(const RawXf& x) {
+    if (x.numberFormat != 0) return QStringLiteral("formatos de número");
+    const int pattern = int((x.border2 >> 26) & 0x3F);
+    if (pattern > 1) return QStringLiteral("padrões de preenchimento");
+    if (((x.border1 >> 30) & 0x3) != 0 || ((x.border2 >> 21) & 0xF) != 0) return QStringLiteral("bordas diagonais");
+    if (x.rotation != 0 || (x.indent & 0x1F) != 0 || (x.alignment & 0x80)) return QStringLiteral("alinhamentos especiais");
+    return {};
 }
 
 FontFormat FontOf(const Globals& g, const Body& b) {
@@ -175,7 +186,7 @@ Globals ReadGlobals(const QByteArray& stream) {
         switch (type) {
         case kFilePass: Damaged(QStringLiteral("O arquivo está protegido por senha."));
         case kFont: fontBodies.push_back(b); break;
-        case kXf: g.xfs.push_back(RawXf{b.U16(0), b.U16(2), b.U32(10), b.U32(14), b.U16(18)}); break;
+        case kXf: g.xfs.push_back(RawXf{b.U16(0), b.U16(2), b.U8(6), b.U8(7), b.U8(8), b.U32(10), b.U32(14), b.U16(18)}); break;
         case kPalette:
             for (int i = 0; i < std::min(b.U16(0), 56); ++i)
                 if (b.Has(2 + i * 4, 4)) g.palette[size_t(i)] = quint32(b.U8(2 + i * 4)) | quint32(b.U8(3 + i * 4)) << 8 | quint32(b.U8(4 + i * 4)) << 16;
@@ -183,6 +194,9 @@ Globals ReadGlobals(const QByteArray& stream) {
         case kBoundSheet: g.sheets.push_back(RawSheet{b.Text(6, true), b.U8(4) & 3, b.U8(5), b.U32(0)}); break;
         case kName: case kSupBook: case kExternSheet: g.uncarried.insert(QStringLiteral("nomes ou referências externas")); break;
         case kMsoDrawingGroup: g.uncarried.insert(QStringLiteral("desenhos ou imagens")); break;
+        case kProtect: case kWindowProtect:
+            if (b.U16(0)) g.uncarried.insert(QStringLiteral("proteção"));
+            break;
         default: break;
         }
     }
@@ -232,6 +246,17 @@ SheetContent ReadSheet(const QByteArray& stream, const RawSheet& raw, Globals& g
             if (b.U8(7)) g.uncarried.insert(QStringLiteral("valores de erro"));
             break;
         case kBlank: cell(b.U16(0), b.U16(2), b.U16(4), false); break;
+        case kRow:
+            // Heights, hidden rows and row formats are not in the model.
+            if (b.U16(12) & 0xE0) g.uncarried.insert(QStringLiteral("alturas ou formatos de linha"));
+            break;
+        case kPane: g.uncarried.insert(QStringLiteral("painéis congelados")); break;
+        case kHeader: case kFooter:
+            if (b.size > 0) g.uncarried.insert(QStringLiteral("cabeçalhos ou rodapés"));
+            break;
+        case kProtect:
+            if (b.U16(0)) g.uncarried.insert(QStringLiteral("proteção"));
+            break;
         case kMulRk:
             for (int at = 4, c = b.U16(2); b.Has(at, 6 + 2); at += 6, ++c) cell(b.U16(0), c, b.U16(at), true);
             break;
@@ -357,7 +382,8 @@ void ReadXls(const QString& path, Workbook& book) {
         }
     }
     for (int xf : usedXfs)
-        if (xf >= 0 && xf < int(g.xfs.size()) && g.xfs[size_t(xf)].numberFormat != 0) g.uncarried.insert(QStringLiteral("formatos de número"));
+        if (xf >= 0 && xf < int(g.xfs.size()))
+            if (const QString lost = LostBy(g.xfs[size_t(xf)]); !lost.isEmpty()) g.uncarried.insert(lost);
 
     // Hidden states go on last: a workbook must keep one visible sheet while they are set.
     book.SheetList() = std::move(sheets);

@@ -8,7 +8,7 @@ inline constexpr int kMaxRecordBody = 8224;
 inline constexpr int kFirstCellXf = 15;
 
 enum RecordType : int {
-    kFormula = 0x0006, kEof = 0x000A, kCalcCount = 0x000C, kCalcMode = 0x000D, kPrecision = 0x000E, kRefMode = 0x000F,
+    kFormula = 0x0006, kHeader = 0x0014, kFooter = 0x0015, kEof = 0x000A, kCalcCount = 0x000C, kCalcMode = 0x000D, kPrecision = 0x000E, kRefMode = 0x000F,
     kDelta = 0x0010, kIteration = 0x0011, kProtect = 0x0012, kPassword = 0x0013, kExternSheet = 0x0017, kName = 0x0018,
     kWindowProtect = 0x0019, kNote = 0x001C, kDateMode = 0x0022, kPrintHeaders = 0x002A, kPrintGridlines = 0x002B,
     kFilePass = 0x002F, kFont = 0x0031, kContinue = 0x003C, kWindow1 = 0x003D, kBackup = 0x0040, kPane = 0x0041,

@@ -192,7 +192,7 @@ private:
 
     QByteArray FontRecord(const FontFormat& f) const {
         Bytes b;
-        const int flags = (f.italic ? 0x02 : 0) | (f.strikethrough ? 0x08 : 0) | (f.outlineFont ? 0x10 : 0) | (f.shadow ? 0x20 : 0);
+        const int flags = (f.bold ? 0x01 : 0) | (f.italic ? 0x02 : 0) | (f.strikethrough ? 0x08 : 0) | (f.outlineFont ? 0x10 : 0) | (f.shadow ? 0x20 : 0);
         const int underline = f.underline == xlUnderlineStyleSingle ? 1 : f.underline == xlUnderlineStyleDouble ? 2 : 0;
         b.U16(int(std::lround(f.size * 20))).U16(flags).U16(palette_.Icv(f.color, 0x7FFF)).U16(f.bold ? 700 : 400)
             .U16(f.superscript ? 1 : f.subscript ? 2 : 0).U8(underline).U8(0).U8(0).U8(0).Text(f.name, true);
@@ -206,7 +206,8 @@ private:
             b.U16(0xFFF5).U8(0x20).U8(0).U8(0).U8(0).U32(0).U32(0).U16(64 | (65 << 7));
             return b.data;
         }
-        b.U16(0x0001).U8(0x20).U8(0).U8(0).U8(0xFC);
+        b.U16(0x0001).U8((f->alignment.horizontal & 7) | (f->alignment.wrap ? 0x08 : 0) | (f->alignment.vertical & 7) << 4)
+            .U8(0).U8(0).U8(0xFC);
         const quint32 border1 = quint32(BorderCode(f->left)) | quint32(BorderCode(f->right)) << 4 | quint32(BorderCode(f->top)) << 8
                                 | quint32(BorderCode(f->bottom)) << 12 | quint32(palette_.Icv(f->left.color, 64)) << 16
                                 | quint32(palette_.Icv(f->right.color, 64)) << 23;

@@ -229,6 +229,8 @@ TEST_F(WorkbookFile, ValueKindsAndManyStringsSurvive) {
         // Enough distinct texts to spill the shared strings over continuation records.
         for (int r = 2; r <= 1500; ++r) sheet.Cells(r, 1).SetValue(QStringLiteral("texto número %1 com acentuação").arg(r));
         sheet.Cells(2, 2).SetValue(QString(9000, QChar(0x00E9)));
+        // Alignment has no setter the hosts use, but a workbook read from a user keeps it.
+        sheet.CellAt(1, 3).format.alignment = AlignmentFormat{2, 1, true};
         book.SaveAs(path);
     }
     Application app;
@@ -236,6 +238,7 @@ TEST_F(WorkbookFile, ValueKindsAndManyStringsSurvive) {
     EXPECT_EQ(sheet.Cells(1, 1).Value(), QVariant(3.25));
     EXPECT_EQ(sheet.Cells(1, 2).Value(), QVariant(true));
     EXPECT_EQ(sheet.Cells(1, 3).Value().toString(), QStringLiteral("ωμέγα €"));
+    EXPECT_EQ(sheet.FormatAt(1, 3).alignment, (AlignmentFormat{2, 1, true}));
     EXPECT_EQ(sheet.Cells(1500, 1).Value().toString(), QStringLiteral("texto número 1500 com acentuação"));
     EXPECT_EQ(sheet.Cells(2, 2).Value().toString(), QString(9000, QChar(0x00E9)));
 }
