@@ -118,6 +118,16 @@ TEST_F(XlsReader, DamagedFilesRaiseInsteadOfCrashing) {
     EXPECT_EQ(OpenError(dir.filePath("nada.xls")), QStringLiteral("'%1' não foi encontrado.").arg(dir.filePath("nada.xls")));
 }
 
+TEST_F(XlsReader, DamagedDirectoryNamesNeverReachFreeXl) {
+    // FreeXL trusts the length of a directory entry's name; the values are read from a clean copy.
+    QByteArray bytes = seed;
+    const int root = int(bytes.indexOf(QByteArray("R\0o\0o\0t\0", 8)));
+    ASSERT_GT(root, 0);
+    qToLittleEndian(quint16(0xFF00), bytes.data() + root + 64);
+    Application app;
+    EXPECT_EQ(app.Workbooks().Open(Put(bytes)).Worksheets().Item(1).Cells(3, 3).Value().toString(), "canto");
+}
+
 TEST_F(XlsReader, ChangedBytesNeverCrashTheReader) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 300; ++round) {
