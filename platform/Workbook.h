@@ -37,7 +37,9 @@ inline constexpr int kMaxColumns = 256;
 // Error numbers the application raises; descriptions go to the user as they stand.
 inline constexpr long kErrSubscript = 9;
 inline constexpr long kErrOutOfMemory = 7;
-inline constexpr long kErrApplication = 1004;
+inline constexpr long kErrApplication = 1004;  // also: a workbook of the same name is already open
+inline constexpr long kErrFileNotFound = 53;
+inline constexpr long kErrBadFile = 321;  // the file is not a workbook the reader can take
 
 // A colour given by palette number (1 to 56, or xlAutomatic) or by &HBBGGRR value.
 struct ColorRef {
@@ -326,7 +328,8 @@ private:
 class Workbooks {
 public:
     explicit Workbooks(xl::Application& app) : app_(app) {}
-    // Reads an .xls file; raises 1004 when a workbook of the same name is open or the file cannot be read.
+    // Reads an .xls file; raises 1004 when a workbook of the same name is open, 53 or 321 when the file
+    // is missing or cannot be read.
     Workbook& Open(const QString& path) const;
     // A new workbook of SheetsInNewWorkbook empty sheets.
     Workbook& Add() const;

@@ -24,7 +24,7 @@ namespace {
 
 using namespace biff;
 
-[[noreturn]] void Damaged(const QString& why) { throw plat::Error(kErrApplication, why); }
+[[noreturn]] void Damaged(const QString& why) { throw plat::Error(kErrBadFile, why); }
 
 const QString kDamaged = QStringLiteral("O arquivo está danificado.");
 constexpr quint64 kMaxDeclaredCells = quint64(kMaxRows) * 32;
@@ -331,7 +331,7 @@ void FillValues(const QByteArray& stream, std::vector<std::pair<Worksheet*, Shee
 
 void ReadXls(const QString& path, Workbook& book) {
     QFile file(path);
-    if (!file.exists()) Damaged(QStringLiteral("'%1' não foi encontrado.").arg(path));
+    if (!file.exists()) throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
     if (file.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
     if (!file.open(QIODevice::ReadOnly)) Damaged(file.errorString());
     const QByteArray bytes = file.read(kMaxXlsBytes + 1);

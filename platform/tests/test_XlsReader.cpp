@@ -113,7 +113,8 @@ protected:
             app.Workbooks().Open(path);
             return {};
         } catch (const plat::Error& e) {
-            EXPECT_EQ(e.Number(), kErrApplication);
+            // 1004 would tell the host that a workbook of that name is already open.
+            EXPECT_NE(e.Number(), kErrApplication);
             return e.Description();
         }
     }
