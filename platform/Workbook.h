@@ -152,9 +152,9 @@ public:
     // Writes the array into the block by position, as assigning an array to Range.Cells does.
     void SetCells(const Array2D& values) const;
 
-    Interior GetInterior() const;
-    Font GetFont() const;
-    Border Borders(int which) const;
+    xl::Interior Interior() const;
+    xl::Font Font() const;
+    xl::Border Borders(int which) const;
 
     void SetColumnWidth(double width) const;
     double ColumnWidth() const;
@@ -234,12 +234,12 @@ public:
     // Moves the sheet before another sheet of the same workbook.
     void Move(Worksheet& before);
 
-    Range GetRange(const QString& address);
-    Range Cells() { return Range(this, 1, 1, kMaxRows, kMaxColumns); }
-    Range Cells(int row, int column);
-    Range Columns(const QString& address);
+    xl::Range Range(const QString& address);
+    xl::Range Cells() { return xl::Range(this, 1, 1, kMaxRows, kMaxColumns); }
+    xl::Range Cells(int row, int column);
+    xl::Range Columns(const QString& address);
     // The block from the first to the last cell that holds a value or a format (A1 when there is none).
-    Range UsedRange();
+    xl::Range UsedRange();
 
     Workbook& Parent() const { return *parent_; }
     xl::Application& Application() const;

@@ -78,7 +78,7 @@ protected:
         sheet.SetName("Ruvuzeze");
         sheet.Cells(3, 3).SetValue(QStringLiteral("canto"));
         sheet.Cells(4, 5).SetValue(7);
-        sheet.GetRange("C3").GetFont().SetBold(true);
+        sheet.Range("C3").Font().SetBold(true);
         seed = WriteXls(book);
     }
 
@@ -131,7 +131,7 @@ TEST_F(XlsReader, FirstUsedCellBelowA1StillCountsFromA1) {
     const Range used = sheet.UsedRange();
     EXPECT_EQ(used.Row() + used.RowsCount() - 1, 4);
     EXPECT_EQ(used.Column() + used.ColumnsCount() - 1, 5);
-    const auto table = sheet.GetRange("A1:E4").Values();
+    const auto table = sheet.Range("A1:E4").Values();
     EXPECT_EQ(table[2][2].toString(), "canto");
     EXPECT_EQ(table[3][4], QVariant(7.0));
     EXPECT_FALSE(table[0][0].isValid());
