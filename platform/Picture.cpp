@@ -1,0 +1,145 @@
+// Picture loading through Qt's readers, with the icon and cursor directory read here for hot spots.
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "platform/Services.h"
+
+namespace plat {
+
+namespace {
+
+quint16 U16(const QByteArray& d, int at) {
+    return static_cast<quint16>(static_cast<quint8>(d[at]) | (static_cast<quint8>(d[at + 1]) << 8));
+}
+
+bool StartsWith(const QByteArray& d, const char* magic, int n) { return d.size() >= n && std::memcmp(d.constData(), magic, static_cast<size_t>(n)) == 0; }
+
+// The icon or cursor image nearest to the runtime's 32 × 32 default, with its hot spot.
+std::optional<std::pair<QImage, QPoint>> ReadIconDirectory(const QByteArray& data, bool cursor) {
+    if (data.size() < 6) return std::nullopt;
+    const int count = U16(data, 4);
+    if (count < 1 || data.size() < 6 + 16 * count) return std::nullopt;
+    QByteArray asIcon = data;
+    if (cursor) asIcon[2] = 1;  // the images of a cursor file are stored as an icon's
+    QBuffer buffer(&asIcon);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    int best = -1;
+    int bestScore = 0;
+    for (int i = 0; i < count; ++i) {
+        const int w = static_cast<quint8>(data[6 + 16 * i]) == 0 ? 256 : static_cast<quint8>(data[6 + 16 * i]);
+        const int h = static_cast<quint8>(data[7 + 16 * i]) == 0 ? 256 : static_cast<quint8>(data[7 + 16 * i]);
+        const int score = std::abs(w - 32) + std::abs(h - 32);
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (!reader.jumpToImage(best)) reader.jumpToImage(0);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    QPoint hot;
+    if (cursor) hot = QPoint(U16(data, 6 + 16 * best + 4), U16(data, 6 + 16 * best + 6));
+    return std::make_pair(image.convertToFormat(QImage::Format_ARGB32), hot);
+}
+
+}  // namespace
+
+Picture Picture::FromImage(const QImage& image) {
+    Picture p;
+    if (image.isNull()) return p;
+    p.type_ = PictureType::Bitmap;
+    p.image_ = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                       : image.convertToFormat(QImage::Format_RGB32);
+    return p;
+}
+
+Picture Picture::FromData(const QByteArray& data) {
+    const bool icon = StartsWith(data, "\0\0\1\0", 4);
+    const bool cursor = StartsWith(data, "\0\0\2\0", 4);
+    if (icon || cursor) {
+        const auto read = ReadIconDirectory(data, cursor);
+        if (!read) return {};
+        Picture p;
+        p.type_ = PictureType::Icon;
+        p.image_ = read->first;
+        p.hotSpot_ = read->second;
+        return p;
+    }
+    const char* format = StartsWith(data, "BM", 2)              ? "bmp"
+                         : StartsWith(data, "GIF8", 4)           ? "gif"
+                         : StartsWith(data, "\xFF\xD8\xFF", 3) ? "jpeg"
+                                                                 : nullptr;
+    if (!format) return {};
+    // A GIF with a transparent colour keeps it as alpha, so it draws through its holes.
+    return FromImage(QImage::fromData(data, format));
+}
+
+Picture Picture::Load(const QString& path) {
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Error(53, QStringLiteral("Arquivo não encontrado"));
+    const Picture p = FromData(file.readAll());
+    if (p.IsNull()) throw Error(481, QStringLiteral("Figura inválida"));
+    return p;
+}
+
+int Picture::WidthHimetric() const { return static_cast<int>(std::lround(Width() * 2540.0 / 96.0)); }
+int Picture::HeightHimetric() const { return static_cast<int>(std::lround(Height() * 2540.0 / 96.0)); }
+
+QCursor Picture::ToCursor() const {
+    if (IsNull()) return QCursor();
+    return QCursor(QPixmap::fromImage(image_), hotSpot_.x(), hotSpot_.y());
+}
+
+QImage Picture::Flattened(OleColor fill) const {
+    QImage out(image_.size(), QImage::Format_RGB32);
+    out.fill(ToQColor(fill));
+    QPainter p(&out);
+    p.drawImage(0, 0, image_);
+    return out;
+}
+
+QImage WithMaskColor(const QImage& image, OleColor mask) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = ToQRgb(mask) & 0x00FFFFFFu;
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] = 0;
+    }
+    return out;
+}
+
+QString ResourcePath(const QString& type, const QString& name) {
+    return QStringLiteral(":/%1/%2").arg(type.toUpper(), name.toUpper());
+}
+
+QByteArray LoadResData(const QString& name, const QString& type) {
+    QFile file(ResourcePath(type, name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(326, QStringLiteral("Recurso com identificador '%1' não encontrado").arg(name));
+    return file.readAll();
+}
+
+Picture LoadResPicture(const QString& name, ResPictureKind kind) {
+    const QString type = kind == ResPictureKind::Bitmap ? QStringLiteral("BITMAP")
+                         : kind == ResPictureKind::Icon ? QStringLiteral("ICON")
+                                                        : QStringLiteral("CURSOR");
+    const Picture p = Picture::FromData(LoadResData(name, type));
+    if (p.IsNull()) throw Error(326, QStringLiteral("Recurso com identificador '%1' não encontrado").arg(name));
+    return p;
+}
+
+}  // namespace plat
