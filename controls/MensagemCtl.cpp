@@ -63,13 +63,10 @@ void MensagemCtl::Refresh() { repaint(); }
 void MensagemCtl::resizeEvent(QResizeEvent*) { UserControl_Resize(); }
 
 void MensagemCtl::UserControl_Resize() {
-    // Each correction raises the resize again; the balloon is built once both minima hold.
-    if (height() < kMinimo) {
-        resize(width(), kMinimo);
-        return;
-    }
-    if (width() < kMinimo) {
-        resize(kMinimo, height());
+    // A size below the minimum is corrected in one step; the balloon is built by the resize that follows.
+    const QSize minimo = size().expandedTo(QSize(kMinimo, kMinimo));
+    if (minimo != size()) {
+        resize(minimo);
         return;
     }
     DesenharBalao();

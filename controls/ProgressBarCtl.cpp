@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -61,12 +62,8 @@ void ProgressBarCtl::UserControl_Resize() {
     const int W = width();
     const int H = height();
     // The bar needs room for the frame, the margin and one pixel; the resize that follows draws.
-    if (W < 8) {
-        resize(8, H);
-        return;
-    }
-    if (H < 5) {
-        resize(W, 5);
+    if (W < 8 || H < 5) {
+        resize(std::max(W, 8), std::max(H, 5));
         return;
     }
     image_ = QImage(W, H, QImage::Format_RGB32);
