@@ -27,9 +27,14 @@ constexpr plat::OleColor kFundoForma = plat::vbWindowBackground;
 int Px(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
+void RegistrarRecursos() {
+    static const bool feito = (RegistrarRecursosControles(), true);
+    (void)feito;
+}
+
 QCursor CursorMao() {
     static const QCursor cursor = [] {
-        RegistrarRecursosControles();
+        RegistrarRecursos();
         const QPixmap mao(QStringLiteral(":/controls/Mao.png"));
         return mao.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mao, 5, 0);
     }();

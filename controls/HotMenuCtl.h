@@ -13,6 +13,8 @@
 
 namespace ctl {
 
+// Registers the shared controls' pictures under ":/controls" (the library is linked statically).
+void RegistrarRecursos();
 // The pointing hand over the menu's captions and the About box's links; its hot spot is the fingertip.
 QCursor CursorMao();
 
