@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "controls/PropertyBag.h"
 #include "platform/Colors.h"
 #include "platform/Services.h"
 
@@ -43,6 +44,12 @@ public:
 
     explicit HotMenuCtl(QWidget* parent = nullptr);
     ~HotMenuCtl() override;
+
+    // ---- Persisted settings ----
+    // Loads a stored instance; absent keys take their defaults.
+    void ReadProperties(const PropertyBag& bag);
+    // Stores the settings; a value equal to its default is left out.
+    void WriteProperties(PropertyBag& bag) const;
 
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }

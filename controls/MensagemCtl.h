@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "controls/PropertyBag.h"
 #include "platform/Colors.h"
 #include "platform/Region.h"
 
@@ -15,6 +16,12 @@ class MensagemCtl : public QWidget {
     Q_OBJECT
 public:
     explicit MensagemCtl(QWidget* parent = nullptr);
+
+    // ---- Persisted settings ----
+    // Loads a stored instance; absent keys take their defaults.
+    void ReadProperties(const PropertyBag& bag);
+    // Stores the settings; a value equal to its default is left out.
+    void WriteProperties(PropertyBag& bag) const;
 
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }
