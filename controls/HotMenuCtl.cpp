@@ -72,7 +72,7 @@ void HotMenuCtl::ReadProperties(const PropertyBag& bag) {
 
 void HotMenuCtl::WriteProperties(PropertyBag& bag) const {
     GravarCor(bag, "BackColor", backColor_, plat::vbButtonFace);
-    bag.WriteProperty("Enabled", isEnabled(), true);
+    bag.WriteProperty("Enabled", Enabled(), true);
     GravarCor(bag, "ItemColor", itemColor_, 0);
 }
 

@@ -54,7 +54,8 @@ public:
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }
     void SetBackColor(plat::OleColor c);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own state, whatever its window's.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool on);
     // Border colour of every circle, bar and line; the captions keep theirs.
     plat::OleColor ItemColor() const { return itemColor_; }

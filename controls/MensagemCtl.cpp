@@ -58,7 +58,7 @@ void MensagemCtl::ReadProperties(const PropertyBag& bag) {
 
 void MensagemCtl::WriteProperties(PropertyBag& bag) const {
     GravarCor(bag, "BackColor", backColor_, plat::vbButtonFace);
-    bag.WriteProperty("Enabled", isEnabled(), true);
+    bag.WriteProperty("Enabled", Enabled(), true);
     bag.WriteProperty("PosSeta", posSeta_, 3);
 }
 

@@ -26,7 +26,8 @@ public:
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }
     void SetBackColor(plat::OleColor c);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own state, whatever its window's.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool on);
     // Where the arrow is, 1 to 8; other values are kept and leave the balloon empty.
     int PosSeta() const { return posSeta_; }

@@ -171,8 +171,12 @@ TEST(MensagemCtl, StoredSettings) {
     // A new instance shows the tip background; the store's default for it is the button face.
     EXPECT_EQ(host.panel->BackColor(), plat::vbInfoBackground);
     EXPECT_EQ(host.panel->PosSeta(), 3);
+    // A disabled window does not make the panel's own state false.
+    host.window.setEnabled(false);
+    EXPECT_TRUE(host.panel->Enabled());
     ctl::PropertyBag bag;
     host.panel->WriteProperties(bag);
+    host.window.setEnabled(true);
     EXPECT_TRUE(bag.Contains("BackColor"));
     EXPECT_FALSE(bag.Contains("PosSeta"));
     EXPECT_FALSE(bag.Contains("Enabled"));
