@@ -38,7 +38,7 @@ public:
 
     ~Autor() override;
 
-    // ---- The window's pieces, for tests ----
+    // ---- The window's labels and button, for tests ----
     QLabel* lblTitle() const { return lblTitle_; }
     QLabel* lblVersion() const { return lblVersion_; }
     QLabel* lblCopyright() const { return lblCopyright_; }

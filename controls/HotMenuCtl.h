@@ -22,7 +22,7 @@ QCursor CursorMao();
 class HotMenuCtl : public QWidget {
     Q_OBJECT
 public:
-    // The windowless pieces the menu is drawn from, in the surface's pixels.
+    // The windowless shapes, lines and captions the menu is drawn from, in the surface's pixels.
     struct Forma {  // a circle shape, or the bar it turns into
         bool Visible = false;
         double Left = 0, Top = 0, Width = 10, Height = 10;

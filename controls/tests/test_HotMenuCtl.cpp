@@ -330,7 +330,7 @@ TEST(HotMenuCtl, StoredSettings) {
     fresh.WriteProperties(bag);
     EXPECT_TRUE(bag.IsEmpty());
 
-    // A loaded instance takes the stored item colour for every piece, black when none is stored.
+    // A loaded instance takes the stored item colour for every shape and line, black when none is stored.
     t.menu->ReadProperties(ctl::PropertyBag{{"BackColor", qint64(plat::RGB(9, 9, 9))}});
     EXPECT_EQ(t.menu->BackColor(), plat::RGB(9, 9, 9));
     EXPECT_EQ(t.menu->cirPasso1().BorderColor, 0u);
