@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,7 +150,9 @@ void Configurar::CriarControles() {
 
     for (int i = 0; i < 9; ++i) {
         auto* chk = new QCheckBox(QString::fromUtf8(kOpcoes[i].legenda), this);
-        chk->setGeometry(16, 112 + 24 * i, 209, 17);
+        chk->setFont(plat::Font{}.ToQFont());
+        // The captions were laid out for a narrower face; a box grows rather than cut its caption.
+        chk->setGeometry(16, 112 + 24 * i, std::clamp(chk->sizeHint().width(), 209, LarguraCliente - 24), 17);
         chk->setToolTip(QString::fromUtf8(kOpcoes[i].dica));
         chk_[i] = chk;
         connect(chk, &QCheckBox::toggled, this, [this, i] { chk_Click(i); });

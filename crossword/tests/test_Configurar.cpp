@@ -1,6 +1,7 @@
 // The appearance dialog: opening from the module data, the colour scheme, the option rules, the preview and Apply.
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -368,4 +369,15 @@ TEST_F(ConfigurarTest, MostrarConfigurarShowsItModallyOverTheMainWindow) {
         return 0;
     });
     EXPECT_EQ(MostrarConfigurar(m, janela), 0);
+}
+
+TEST_F(ConfigurarTest, EnterMovesTheFocusOnAsTabDoes) {
+    Configurar c(m, janela);
+    c.show();
+    QApplication::setActiveWindow(&c);
+    c.chkIniciar()->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(c.chkIniciar(), &enter);
+    EXPECT_EQ(QApplication::focusWidget(), c.chkClassico());
+    EXPECT_TRUE(c.isVisible());
 }
