@@ -33,10 +33,7 @@
 
 #include "platform/Colors.h"
 
-#if __has_include("platform/SettingsStore.h")
 #include "platform/SettingsStore.h"
-#define ZZ_HAVE_SETTINGS_STORE 1
-#endif
 
 namespace plat {
 
@@ -103,7 +100,9 @@ QString QtFileFilter(const QString& filter, int index, QString* selected) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        filters << QString("%1 (%2)").arg(parts[i], patterns);
+        // A description that already shows its patterns, as "Jogos (*.kwc)", is not given them twice.
+        const bool shown = parts[i].contains("(" + patterns + ")");
+        filters << (shown ? parts[i] : QString("%1 (%2)").arg(parts[i], patterns));
     }
     if (selected && index >= 1 && index <= filters.size()) *selected = filters[index - 1];
     return filters.join(";;");
@@ -383,9 +382,7 @@ void InstallRealServices(int argc, char** argv) {
     static RuntimeRandom random;
     static RealPause pause;
     static RealDialogs dialogs;
-#ifdef ZZ_HAVE_SETTINGS_STORE
     static SettingsStore settings(SettingsStore::DefaultPath());
-#endif
     static RealSound sound;
     static RealShell shell(argc, argv);
     static RealScreen screen;
@@ -397,9 +394,7 @@ void InstallRealServices(int argc, char** argv) {
     s.random = &random;
     s.pause = &pause;
     s.dialogs = &dialogs;
-#ifdef ZZ_HAVE_SETTINGS_STORE
     s.settings = &settings;
-#endif
     s.sound = &sound;
     s.shell = &shell;
     s.screen = &screen;
