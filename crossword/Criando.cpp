@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 
+#include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/PictureBox.h"
@@ -21,7 +22,9 @@ Criando::Criando(ZadoriraModulo& modulo, QWidget* dono)
     setFixedSize(Pixels(3990), Pixels(1095));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    // The progress bar (120, 120, 3735 x 255 twips) is placed here once the shared bar control is available.
+    ProgressBar1 = new ctl::ProgressBarCtl(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(Pixels(120), Pixels(120), Pixels(3735), Pixels(255));
 
     picDisco = new plat::PictureBox(this);
     picDisco->setObjectName(QStringLiteral("picDisco"));
@@ -57,7 +60,10 @@ void Criando::PintarQuadro(int f) {
     picDisco->Refresh();
 }
 
-void Criando::SetProgresso(int valor) { progresso_ = valor; }
+void Criando::SetProgresso(int valor) {
+    progresso_ = valor;
+    ProgressBar1->SetValue(valor);
+}
 
 void Criando::Command1_Click() { modulo_.Cancelado = true; }
 

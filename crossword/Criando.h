@@ -5,6 +5,7 @@
 #include <QWidget>
 
 namespace ctl {
+class ProgressBarCtl;
 class XPButtonCtl;
 }
 
@@ -30,6 +31,7 @@ public:
     void SetProgresso(int valor);
     int Progresso() const { return progresso_; }
 
+    ctl::ProgressBarCtl* ProgressBar1 = nullptr;
     plat::PictureBox* picDisco = nullptr;
     ctl::XPButtonCtl* Command1 = nullptr;
 

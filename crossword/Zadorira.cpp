@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "controls/Autor.h"
+#include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "crossword/ArquivosRecentes.h"
@@ -94,6 +96,11 @@ void Zadorira::CriarControles() {
     picCompletou->SetScaleMode(plat::PictureBox::vbPixels);
     picCompletou->resize(20, 20);
     picCompletou->hide();
+
+    HotMenuCtl = new ctl::HotMenuCtl(picJogo);
+    HotMenuCtl->setObjectName(QStringLiteral("HotMenuCtl"));
+    HotMenuCtl->hide();
+    connect(HotMenuCtl, &ctl::HotMenuCtl::Click, this, &Zadorira::HotMenuCtl_Click);
 
     lblDica[0] = new QLabel(picDicas);
     lblDica[0]->setObjectName(QStringLiteral("lblDica0"));
@@ -233,7 +240,8 @@ void Zadorira::Form_Unload(bool& Cancel) {
         delete lblDica[static_cast<std::size_t>(i)];
         lblDica[static_cast<std::size_t>(i)] = nullptr;
     }
-    // The word-list editor, the About box, the settings dialog and the custom-game editor close here once they exist.
+    // The word-list editor, the settings dialog and the custom-game editor close here once they exist.
+    ctl::Autor::Descarregar();
     if (criando_) criando_->close();
     if (respostas_) respostas_->close();
 }
@@ -241,7 +249,11 @@ void Zadorira::Form_Unload(bool& Cancel) {
 // ---- About box ----
 
 void Zadorira::menuAjudaAutor_Click() {
-    // The shared About box is shown here, modeless, once it is available.
+    ctl::ProgramaAutor programa;
+    programa.Title = TituloPrograma;
+    programa.Major = 8;
+    programa.Anos = QStringLiteral("2024");
+    ctl::Autor::Mostrar(this, programa);
 }
 
 void Zadorira::Form_DblClick() { menuAjudaAutor_Click(); }
@@ -335,9 +347,12 @@ void Zadorira::ExibirMenu() {
     const plat::Picture inicial = FiguraOuVazia(recursos::FiguraInicial(modulo_.TamanhoCelula));
     picJogo->SetPicture(inicial);
     picJogo->Refresh();
-    // The animated start menu (324 x 227 at ((inside width - 324) / 4, (inside height - 251) / 2), board colour
-    // behind, hint panel corner colour for its lines, items ItensMenuInicial()) is started here once the
-    // shared start-menu control is available.
+    HotMenuCtl->SetBackColor(picJogo->BackColor());
+    HotMenuCtl->SetItemColor(static_cast<plat::OleColor>(picDicas->Point(0, 0)));
+    HotMenuCtl->setGeometry(static_cast<int>(plat::RoundHalfEven((picJogo->width() - 324) / 4.0)),
+                            static_cast<int>(plat::RoundHalfEven((picJogo->height() - 227 - 24) / 2.0)), 324, 227);
+    HotMenuCtl->show();
+    HotMenuCtl->Start(ItensMenuInicial());
 }
 
 void Zadorira::HotMenuCtl_Click(int Index, const QString& Texto) {

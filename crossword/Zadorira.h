@@ -19,6 +19,9 @@ class QMenu;
 namespace plat {
 class PictureBox;
 }
+namespace ctl {
+class HotMenuCtl;
+}
 
 namespace zadorira {
 
@@ -82,6 +85,7 @@ public:
     plat::PictureBox* picDicas = nullptr;
     plat::PictureBox* picCopiar = nullptr;
     plat::PictureBox* picCompletou = nullptr;
+    ctl::HotMenuCtl* HotMenuCtl = nullptr;
     std::array<QLabel*, NumRuvuzeze + 1> lblDica{};  // element 0 is the hidden template
     QImage picFonte;
     QImage picFundo;

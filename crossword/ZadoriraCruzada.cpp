@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "controls/HotMenuCtl.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/Gerador.h"
@@ -146,7 +147,9 @@ void Zadorira::GerarCruzada() {
 }
 
 void Zadorira::LimparTela() {
-    // The start menu, once it exists, is reset and hidden here; the settings dialog is unloaded too.
+    HotMenuCtl->Reset();
+    HotMenuCtl->hide();
+    // The settings dialog, once it exists, is unloaded here.
     if (respostas_) {
         respostas_->close();
         respostas_.reset();
