@@ -17,13 +17,24 @@ TEST(Rotinas, SoundPlaysFromTheResourcesAndCachesTheLastOne) {
     ZadoriraModulo modulo;
     modulo.ComSom = true;
     Som som;
+    const QByteArray ok1 = plat::LoadResData("OK1", "OUTROS");
+    const std::int64_t duracao = DuracaoWavMs(ok1);
+    ASSERT_GT(duracao, 0);
     som(modulo, "OK1", "OUTROS");
+    // A second sound while the first still plays is not heard, and does not cut the first.
     som(modulo, "OK1", "OUTROS");
-    ASSERT_EQ(fakes.sound.played.size(), 2u);
-    EXPECT_EQ(fakes.sound.played[0], plat::LoadResData("OK1", "OUTROS"));
-    EXPECT_EQ(som.NomeCache(), "OK1");
-    PararSom();
+    ASSERT_EQ(fakes.sound.played.size(), 1u);
+    EXPECT_EQ(fakes.sound.played[0], ok1);
+    EXPECT_EQ(fakes.sound.stops, 0);
+    fakes.clock.Advance(duracao);
+    som(modulo, "OK2", "OUTROS");
+    EXPECT_EQ(fakes.sound.played.size(), 2u);
+    EXPECT_EQ(som.NomeCache(), "OK2");
+    // Stopping lets the next sound play at once.
+    som.Parar();
     EXPECT_EQ(fakes.sound.stops, 1);
+    som(modulo, "OK1", "OUTROS");
+    EXPECT_EQ(fakes.sound.played.size(), 3u);
 }
 
 TEST(Rotinas, SoundFailureTurnsSoundOff) {
@@ -38,6 +49,7 @@ TEST(Rotinas, SoundFailureTurnsSoundOff) {
         modulo.ComSom = true;
         Som som;
         som(modulo, "OK2", "OUTROS");
+        som.Parar();
         fakes.sound.available = c.dispositivo;
         bool marcado = true;
         fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
