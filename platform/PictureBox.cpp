@@ -71,7 +71,7 @@ PictureBox::~PictureBox() = default;
 
 int PictureBox::BorderWidth() const { return borderStyle_ == vbFixedSingle ? 2 : 0; }
 
-void PictureBox::ResizeImage(QSize inner) {
+void PictureBox::ResizeImage(QSize inner) const {
     inner = inner.expandedTo(QSize(0, 0));
     if (inner == image_.size() && !image_.isNull()) return;
     QImage grown(std::max(inner.width(), 1), std::max(inner.height(), 1), QImage::Format_RGB32);
@@ -84,18 +84,36 @@ void PictureBox::ResizeImage(QSize inner) {
     image_ = inner.isEmpty() ? QImage() : grown;
 }
 
+void PictureBox::Sync() const { ResizeImage(QSize(width() - 2 * BorderWidth(), height() - 2 * BorderWidth())); }
+
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ResizeImage(QSize(width() - 2 * BorderWidth(), height() - 2 * BorderWidth()));
+    Sync();
+}
+
+QImage& PictureBox::Image() {
+    Sync();
+    return image_;
+}
+
+const QImage& PictureBox::Image() const {
+    Sync();
+    return image_;
+}
+
+RasterCanvas& PictureBox::hDC() {
+    Sync();
+    return *canvas_;
 }
 
 QSize PictureBox::sizeHint() const {
+    Sync();
     return image_.size() + QSize(2 * BorderWidth(), 2 * BorderWidth());
 }
 
 void PictureBox::SetBorderStyle(int style) {
     borderStyle_ = style == vbFixedSingle ? vbFixedSingle : vbBSNone;
-    ResizeImage(QSize(width() - 2 * BorderWidth(), height() - 2 * BorderWidth()));
+    Sync();
     update();
 }
 
@@ -110,8 +128,8 @@ int PictureBox::ToPixelsX(double v) const {
 int PictureBox::ToPixelsY(double v) const { return ToPixelsX(v); }
 double PictureBox::FromPixelsX(int px) const { return scaleMode_ == vbTwips ? px * kTwipsPerPixel : px; }
 double PictureBox::FromPixelsY(int px) const { return FromPixelsX(px); }
-double PictureBox::ScaleWidth() const { return FromPixelsX(image_.width()); }
-double PictureBox::ScaleHeight() const { return FromPixelsY(image_.height()); }
+double PictureBox::ScaleWidth() const { return FromPixelsX(Image().width()); }
+double PictureBox::ScaleHeight() const { return FromPixelsY(Image().height()); }
 
 void PictureBox::SetBackColor(OleColor c) {
     // Changing the back colour erases the drawing, as the runtime did.
@@ -137,6 +155,7 @@ void PictureBox::SetAutoSize(bool on) {
 }
 
 void PictureBox::Cls() {
+    Sync();
     image_.fill(ToQColor(backColor_));
     if (!picture_.IsNull()) canvas_->DrawIcon(0, 0, picture_.Image());
     currentX_ = currentY_ = 0;
@@ -148,6 +167,7 @@ Pen PictureBox::DrawPen(OleColor color) const { return Pen{PenStyle::Solid, draw
 Brush PictureBox::FillBrush() const { return FillStyleBrush(fillStyle_, fillColor_); }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<OleColor> color, LineKind kind) {
+    Sync();
     const OleColor c = color.value_or(foreColor_);
     const int px1 = ToPixelsX(x1), py1 = ToPixelsY(y1), px2 = ToPixelsX(x2), py2 = ToPixelsY(y2);
     RasterCanvas& dc = *canvas_;
@@ -179,6 +199,7 @@ void PictureBox::LineFromCurrent(double x2, double y2, std::optional<OleColor> c
 }
 
 void PictureBox::PSet(double x, double y, std::optional<OleColor> color) {
+    Sync();
     const OleColor c = color.value_or(foreColor_);
     const int px = ToPixelsX(x), py = ToPixelsY(y);
     RasterCanvas& dc = *canvas_;
@@ -196,12 +217,14 @@ void PictureBox::PSet(double x, double y, std::optional<OleColor> color) {
 }
 
 long PictureBox::Point(double x, double y) const {
+    Sync();
     const OleColor c = canvas_->GetPixel(ToPixelsX(x), ToPixelsY(y));
     return c == CLR_INVALID ? -1 : static_cast<long>(c);
 }
 
 void PictureBox::Circle(double x, double y, double radius, std::optional<OleColor> color, std::optional<double> start,
                         std::optional<double> end, double aspect) {
+    Sync();
     const OleColor c = color.value_or(foreColor_);
     const int cx = ToPixelsX(x), cy = ToPixelsY(y);
     // The radius runs along the longer axis; aspect is height over width.
@@ -248,6 +271,7 @@ void PictureBox::Circle(double x, double y, double radius, std::optional<OleColo
 }
 
 void PictureBox::Print(const QString& text, bool newline) {
+    Sync();
     RasterCanvas& dc = *canvas_;
     dc.SelectFont(font_);
     dc.SetTextColor(foreColor_);
@@ -290,6 +314,7 @@ double PictureBox::TextHeight(const QString& text) const {
 void PictureBox::PaintPicture(const plat::Picture& picture, double x, double y, double w, double h, double sx,
                               double sy, double sw, double sh, std::uint32_t rop) {
     if (picture.IsNull()) return;
+    Sync();
     const int px = ToPixelsX(x), py = ToPixelsY(y);
     const int pw = w != 0 ? ToPixelsX(w) : picture.Width();
     const int ph = h != 0 ? ToPixelsY(h) : picture.Height();
@@ -308,6 +333,7 @@ void PictureBox::PaintPicture(const plat::Picture& picture, double x, double y, 
 void PictureBox::Refresh() { repaint(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    Sync();
     QPainter p(this);
     const int bw = BorderWidth();
     if (bw > 0) {

@@ -35,10 +35,11 @@ public:
     ~PictureBox() override;
 
     // ---- The persistent image (AutoRedraw): the inner area, sized with the widget ----
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
-    // The device context on the image (hDC); drawing through it shows after Refresh.
-    RasterCanvas& hDC() { return *canvas_; }
+    QImage& Image();
+    const QImage& Image() const;
+    // The device context on the image (hDC); drawing through it shows after Refresh. It stays the same object
+    // for the box's life.
+    RasterCanvas& hDC();
 
     // ---- Properties ----
     OleColor BackColor() const { return backColor_; }
@@ -129,11 +130,13 @@ protected:
 
 private:
     int BorderWidth() const;
-    void ResizeImage(QSize inner);
+    // Hidden widgets get no resize events, so the image follows the widget's size whenever it is used.
+    void Sync() const;
+    void ResizeImage(QSize inner) const;
     Pen DrawPen(OleColor color) const;
     Brush FillBrush() const;
 
-    QImage image_;
+    mutable QImage image_;
     std::unique_ptr<RasterCanvas> canvas_;
     OleColor backColor_ = vbButtonFace;
     OleColor foreColor_ = vbButtonText;
