@@ -64,6 +64,8 @@ XPButtonCtl* Botao(QWidget* parent, const QString& nome, const QString& legenda,
 
 QRadioButton* Opcao(QWidget* parent, const QString& texto, QRect lugar) {
     auto* o = new QRadioButton(texto, parent);
+    // The substituted font runs wider than the original: let the text use the frame's width.
+    lugar.setWidth(std::max(lugar.width(), std::min(o->sizeHint().width(), parent->width() - lugar.left() - 4)));
     o->setGeometry(lugar);
     return o;
 }
@@ -108,6 +110,7 @@ void frmImpressora::CriarControles() {
     picTamanhos->SetBorderStyle(plat::PictureBox::vbBSNone);
     picTamanhos->SetScaleMode(plat::PictureBox::vbPixels);
     picTamanhos->setGeometry(8, 42, 112, 23);
+    picTamanhos->SetBackColor(plat::FromQColor(palette().color(QPalette::Window)));
     lblTamanhos = new QLabel(QStringLiteral("Tamanho do Papel:"), picTamanhos);
     lblTamanhos->move(0, 0);
     lblTamanhos->setAttribute(Qt::WA_TranslucentBackground);
