@@ -471,9 +471,12 @@ void frmImpressora::ExibirCruzadaExemplo() {
 }
 
 void frmImpressora::btnCorFundo_Click() {
-    if (!modulo_.CorImpressao || !modulo_.Dialogo) return;
-    if (!*modulo_.Dialogo) *modulo_.Dialogo = std::make_unique<CommonDialogCls>();
-    const std::int32_t cor = (*modulo_.Dialogo)->PickColor(*modulo_.CorImpressao, this);
+    if (!modulo_.CorImpressao) return;
+    // A program that keeps no shared dialog object gets one for this choice.
+    std::unique_ptr<CommonDialogCls> proprio;
+    std::unique_ptr<CommonDialogCls>& dialogo = modulo_.Dialogo ? *modulo_.Dialogo : proprio;
+    if (!dialogo) dialogo = std::make_unique<CommonDialogCls>();
+    const std::int32_t cor = dialogo->PickColor(*modulo_.CorImpressao, this);
     if (cor == -1) return;
     *modulo_.CorImpressao = static_cast<plat::OleColor>(cor);
     ExibirCruzadaExemplo();

@@ -205,6 +205,15 @@ TEST_F(FrmImpressora, EnterMovesTheFocusOnAndNeverPressesAButton) {
     EXPECT_FALSE(cancelado);
 }
 
+TEST_F(FrmImpressora, AltIPressesOk) {
+    frmImpressora d(Modulo());
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(d.cmbTamanho, Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(d.Descarregado());
+    EXPECT_FALSE(cancelado);
+}
+
 TEST_F(FrmImpressora, TheRefreshLinkLightsWhileHoveredAndTriesEverySize) {
     frmImpressora d(Modulo());
     const QColor texto = plat::ToQColor(plat::vbButtonText);
