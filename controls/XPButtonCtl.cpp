@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 
 namespace ctl {
@@ -512,13 +513,9 @@ void XPButtonCtl::mouseReleaseEvent(QMouseEvent* event) {
     if (armed && inside && event->buttons() == Qt::NoButton) UserControl_Click();
 }
 
-void XPButtonCtl::mouseDoubleClickEvent(QMouseEvent* event) {
+void XPButtonCtl::mouseDoubleClickEvent(QMouseEvent*) {
     // The second press of a double click: the press behaviour, but no click at its release.
     clickArmed_ = false;
-    if (plat::ButtonCode(event->button()) != plat::vbLeftButton) {
-        ultimoBotao_ = plat::ButtonCode(event->button()) & 0xFF;
-        return;
-    }
     UserControl_DblClick();
 }
 
@@ -564,8 +561,9 @@ void XPButtonCtl::keyPressEvent(QKeyEvent* event) {
     default: break;
     }
     const QString text = event->text();
-    if (!text.isEmpty() && text[0].unicode() != 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        int KeyAscii = text[0].unicode();
+    // Characters typed with Alt are the window's access keys, not characters.
+    if (!text.isEmpty() && text[0].unicode() != 0 && !(event->modifiers() & Qt::AltModifier)) {
+        int KeyAscii = plat::Asc(text);
         emit KeyPress(KeyAscii);
     }
 }

@@ -201,6 +201,7 @@ private:
     void DesenharTexto(int estilo);
     void DesenharEfeitoTexto(const plat::Rect& ret);
     void Legenda(const plat::Rect& ret, plat::OleColor cor);
+    QString LegendaAnsi() const;
     void PintarFigura(int x, int y, int l, int a, const plat::Picture& figura, plat::OleColor transparente,
                       long tinta, bool pularClaros, bool cinza, bool misturar);
     void DesenharEfeitoFigura(int d, const plat::Picture& figura);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/XPButtonCtl.h"
+#include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 
 namespace ctl {
@@ -129,7 +130,7 @@ void XPButtonCtl::CalcularLayout() {
     default: break;
     }
     dc_->SelectFont(font_);
-    dc_->DrawText(caption_, r, plat::DT_CALCRECT | plat::DT_WORDBREAK);
+    dc_->DrawText(LegendaAnsi(), r, plat::DT_CALCRECT | plat::DT_WORDBREAK);
     larguraTexto_ = r.right - r.left;
     alturaTexto_ = r.bottom - r.top;
     int dx = 0, dy = 0;
@@ -223,8 +224,11 @@ void XPButtonCtl::Legenda(const plat::Rect& ret, OleColor cor) {
     dc_->SetBkMode(plat::BkMode::Transparent);
     dc_->SetTextColor(cor);
     plat::Rect r = ret;
-    dc_->DrawText(caption_, r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_WORDBREAK);
+    dc_->DrawText(LegendaAnsi(), r, plat::DT_CENTER | plat::DT_VCENTER | plat::DT_WORDBREAK);
 }
+
+// The caption as the 8-bit code page holds it: characters it lacks show as "?".
+QString XPButtonCtl::LegendaAnsi() const { return plat::FromCp1252(plat::ToCp1252(caption_)); }
 
 void XPButtonCtl::DesenharTexto(int estilo) {
     estiloTexto_ = estilo;

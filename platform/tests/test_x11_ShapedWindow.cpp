@@ -14,13 +14,6 @@ using namespace plat;
 
 namespace {
 
-// The shared test main falls back to the offscreen platform; with a display, this test wants the real one.
-const bool kUseDisplay = [] {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
-
 // Repaints every window in front of the server, so a grab sees what a changed shape uncovered.
 QImage GrabScreen() {
     QCoreApplication::processEvents();
