@@ -55,6 +55,9 @@ bool PrintDocument::Begin(QPagedPaintDevice& device, QSize dots, double dpi) {
     device_ = &device;
     painter_ = std::move(painter);
     canvas_ = std::make_unique<PainterCanvas>(*painter_, dots, QTransform(), dpi);
+    const double scale = dpi / 1440.0;
+    const QSize twips(static_cast<int>(std::lround(dots.width() / scale)), static_cast<int>(std::lround(dots.height() / scale)));
+    twips_ = std::make_unique<PainterCanvas>(*painter_, twips, QTransform::fromScale(scale, scale), 1440.0);
     pages_ = 1;
     return true;
 }
@@ -67,6 +70,7 @@ void PrintDocument::NewPage() {
 
 void PrintDocument::End() {
     canvas_.reset();
+    twips_.reset();
     if (painter_) painter_->end();
     painter_.reset();
     device_ = nullptr;
@@ -229,6 +233,11 @@ public:
             if (!document_.Begin(p, dots, p.resolution())) throw PrinterError(errPrinterError);
         }
         return document_.Page();
+    }
+
+    Canvas& PageTwips() override {
+        Page();
+        return document_.PageTwips();
     }
 
     void NewPage() override {

@@ -85,6 +85,8 @@ public:
     // The page being printed, in printer dots as the drawing context counts them; the first use starts the
     // document (raising error 482 when the printer refuses it).
     virtual Canvas& Page() = 0;
+    // The same page in twips, as the printer object's own drawing methods count (1440 to the inch).
+    virtual Canvas& PageTwips() = 0;
     virtual void NewPage() = 0;
     // Sends the document to the printer; KillDoc abandons it.
     virtual void EndDoc() = 0;
@@ -112,6 +114,7 @@ public:
     // Begins the document on device; false when the device refuses.
     bool Begin(QPagedPaintDevice& device, QSize dots, double dpi);
     Canvas& Page() { return *canvas_; }
+    Canvas& PageTwips() { return *twips_; }
     void NewPage();
     void End();
     int Pages() const { return pages_; }
@@ -120,6 +123,7 @@ private:
     QPagedPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PainterCanvas> canvas_;
+    std::unique_ptr<PainterCanvas> twips_;
     int pages_ = 0;
 };
 

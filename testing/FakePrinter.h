@@ -72,6 +72,10 @@ public:
     bool HasPrinterSettings() override { return settingsWindow; }
     bool ShowPrinterSettings(QWidget* owner, const QString& deviceName, bool modal) override;
     Canvas& Page() override;
+    Canvas& PageTwips() override {
+        Page();
+        return document_.PageTwips();
+    }
     void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;

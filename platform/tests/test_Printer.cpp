@@ -43,7 +43,7 @@ TEST(Printer, ErrorsCarryTheRuntimesNumbers) {
     }
 }
 
-// The page in printer dots: a filled box a quarter of the page wide shows where it was drawn.
+// The page in printer dots and in twips: a filled box in each corner shows where each was drawn.
 TEST(Printer, APageDrawnOnTheCanvasReachesThePdf) {
     FakeServices fakes;
     FakePrinter printer;
@@ -59,6 +59,11 @@ TEST(Printer, APageDrawnOnTheCanvasReachesThePdf) {
     EXPECT_NEAR(dots.width(), 595, 1);  // A4 at 72 dots per inch
     page.FillRect({0, 0, dots.width() / 4, dots.height() / 4}, plat::Brush::SolidColor(plat::RGB(0, 0, 0)));
     page.TextOut(dots.width() / 2, dots.height() / 2, "Zedizovo-Deruvuru");
+    plat::Canvas& twips = plat::Printer().PageTwips();
+    EXPECT_NEAR(twips.Size().width(), dots.width() * 20, 20);
+    const QSize t = twips.Size();
+    twips.FillRect({t.width() * 3 / 4, t.height() * 3 / 4, t.width(), t.height()},
+                   plat::Brush::SolidColor(plat::RGB(0, 0, 0)));
     plat::Printer().NewPage();
     plat::Printer().EndDoc();
     EXPECT_EQ(printer.documentsEnded, 1);
@@ -77,6 +82,8 @@ TEST(Printer, APageDrawnOnTheCanvasReachesThePdf) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(image.width() / 8, image.height() / 8), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(image.width() * 3 / 8, image.height() * 3 / 8), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(image.width() * 7 / 8, image.height() * 7 / 8), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(image.width() * 5 / 8, image.height() * 5 / 8), QColor(255, 255, 255));
 }
 
 TEST(Printer, AnOffLinePrinterRefusesTheDocumentAndAKilledOneIsNotCounted) {
