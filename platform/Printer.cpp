@@ -107,8 +107,10 @@ std::optional<CupsState> ReadCupsState(const QString& deviceName) {
     const auto getOption = reinterpret_cast<GetOption>(dlsym(library, "cupsGetOption"));
     const auto freeDests = reinterpret_cast<FreeDests>(dlsym(library, "cupsFreeDests"));
     if (!getDest || !getOption || !freeDests) return std::nullopt;
-    const QByteArray name = deviceName.toLocal8Bit();
-    CupsDest* dest = getDest(nullptr, name.constData(), nullptr);
+    // Queue instances are listed as "queue/instance".
+    const QByteArray name = deviceName.section('/', 0, 0).toLocal8Bit();
+    const QByteArray instance = deviceName.section('/', 1).toLocal8Bit();
+    CupsDest* dest = getDest(nullptr, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest) return std::nullopt;
     CupsState s;
     if (const char* v = getOption("printer-state", dest->numOptions, dest->options)) s.state = QByteArray(v).toInt();
@@ -132,7 +134,7 @@ class SystemPrinter : public PrinterService {
 public:
     QStringList Printers() override { return QPrinterInfo::availablePrinterNames(); }
 
-    QString DeviceName() override { return Current().printerName(); }
+    QString DeviceName() override { return Device().printerName(); }
 
     void SelectPrinter(const QString& deviceName) override {
         const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
@@ -141,7 +143,7 @@ public:
     }
 
     int PaperSize() override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         const QPageSize size = p.pageLayout().pageSize();
         const int code = size.windowsId();
         if (size.id() != QPageSize::Custom && code >= 1 && code < vbPRPSUser) return code;
@@ -153,7 +155,7 @@ public:
     }
 
     void SetPaperSize(int code) override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         std::optional<QPageSize> size;
         if (code >= 1 && code < vbPRPSUser) {
             const QPageSize::PageSizeId id = QPageSize::id(code);
@@ -172,23 +174,23 @@ public:
     }
 
     int Orientation() override {
-        return Current().pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+        return Device().pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
     }
 
     void SetOrientation(int orientation) override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) throw PrinterError(errInvalidPropertyValue);
         p.setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 
     int ColorMode() override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         if (info_.supportedColorModes().isEmpty()) return 0;
         return p.colorMode() == QPrinter::Color ? vbPRCMColor : vbPRCMMonochrome;
     }
 
     void SetColorMode(int mode) override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         if (mode != vbPRCMMonochrome && mode != vbPRCMColor) throw PrinterError(errInvalidPropertyValue);
         const QPrinter::ColorMode wanted = mode == vbPRCMColor ? QPrinter::Color : QPrinter::GrayScale;
         const auto modes = info_.supportedColorModes();
@@ -197,7 +199,7 @@ public:
     }
 
     void CheckReady() override {
-        const QString name = Current().printerName();
+        const QString name = Device().printerName();
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (info.isNull()) throw PrinterError(errPrinterInfo);
         if (const auto cups = ReadCupsState(name)) {
@@ -220,14 +222,14 @@ public:
         if (LocalCups()) {
             QUrl url(QStringLiteral("http://localhost:631/printers/"));
             url.setPath(url.path() + deviceName);
-            if (Current_().shell->OpenUrl(url.toString(QUrl::FullyEncoded))) return true;
+            if (plat::Current().shell->OpenUrl(url.toString(QUrl::FullyEncoded))) return true;
         }
         const QString tool = SettingsTool();
         return !tool.isEmpty() && QProcess::startDetached(tool, {});
     }
 
     Canvas& Page() override {
-        QPrinter& p = Current();
+        QPrinter& p = Device();
         if (!document_.Active()) {
             const QSize dots = p.pageRect(QPrinter::DevicePixel).size().toSize();
             if (!document_.Begin(p, dots, p.resolution())) throw PrinterError(errPrinterError);
@@ -248,18 +250,16 @@ public:
 
     void KillDoc() override {
         if (!document_.Active()) return;
-        Current().abort();
+        Device().abort();
         document_.End();
     }
 
-    int DpiX() override { return Current().resolution(); }
-    int DpiY() override { return Current().resolution(); }
-    QSize PrintableDots() override { return Current().pageRect(QPrinter::DevicePixel).size().toSize(); }
+    int DpiX() override { return Device().resolution(); }
+    int DpiY() override { return Device().resolution(); }
+    QSize PrintableDots() override { return Device().pageRect(QPrinter::DevicePixel).size().toSize(); }
 
 private:
-    static Services& Current_() { return plat::Current(); }
-
-    QPrinter& Current() {
+    QPrinter& Device() {
         if (!printer_) {
             QPrinterInfo info = QPrinterInfo::defaultPrinter();
             if (info.isNull()) {
