@@ -44,6 +44,17 @@ std::vector<PaperForm> StandardForms() {
     return forms;
 }
 
+bool CupsReasonsSayNotReady(const QString& reasons) {
+    for (const QString& r : reasons.split(',', Qt::SkipEmptyParts)) {
+        const QString reason = r.trimmed();
+        if (reason.startsWith(QLatin1String("offline")) || reason.startsWith(QLatin1String("media-empty")) ||
+            reason.startsWith(QLatin1String("media-needed"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- PrintDocument ----
 PrintDocument::~PrintDocument() {
     if (painter_) painter_->end();
@@ -119,17 +130,6 @@ std::optional<CupsState> ReadCupsState(const QString& deviceName) {
     return s;
 }
 
-bool ReasonsSayNotReady(const QString& reasons) {
-    for (const QString& r : reasons.split(',', Qt::SkipEmptyParts)) {
-        const QString reason = r.trimmed();
-        if (reason.startsWith(QLatin1String("offline")) || reason.startsWith(QLatin1String("media-empty")) ||
-            reason.startsWith(QLatin1String("media-needed"))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 class SystemPrinter : public PrinterService {
 public:
     QStringList Printers() override { return QPrinterInfo::availablePrinterNames(); }
@@ -203,7 +203,7 @@ public:
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         if (info.isNull()) throw PrinterError(errPrinterInfo);
         if (const auto cups = ReadCupsState(name)) {
-            if (cups->state == 5 || ReasonsSayNotReady(cups->reasons)) throw PrinterError(errPrinterError);
+            if (cups->state == 5 || CupsReasonsSayNotReady(cups->reasons)) throw PrinterError(errPrinterError);
         } else if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted) {
             throw PrinterError(errPrinterError);
         }

@@ -45,6 +45,9 @@ struct PaperForm {
     friend bool operator==(const PaperForm&, const PaperForm&) = default;
 };
 
+// Whether CUPS printer-state-reasons (comma-separated) say the printer is off-line or out of paper.
+bool CupsReasonsSayNotReady(const QString& reasons);
+
 // The standard forms, entry i - 1 for paper code i; a code the toolkit does not know has an empty name.
 std::vector<PaperForm> StandardForms();
 

@@ -35,6 +35,21 @@ TEST(Printer, StandardFormsAreIndexedByPaperCode) {
     EXPECT_LT(forms.size(), 256u);
 }
 
+TEST(Printer, CupsStateReasonsForOffLineAndOutOfPaper) {
+    const std::pair<QString, bool> casos[] = {
+        {"none", false},
+        {"", false},
+        {"offline-report", true},
+        {"media-empty-error", true},
+        {"toner-low-warning,media-needed", true},
+        {"cups-missing-filter-warning, offline", true},
+        {"paused", false},
+    };
+    for (const auto& [reasons, notReady] : casos) {
+        EXPECT_EQ(plat::CupsReasonsSayNotReady(reasons), notReady) << reasons.toStdString();
+    }
+}
+
 TEST(Printer, ErrorsCarryTheRuntimesNumbers) {
     for (long n : {380L, 482L, 484L}) {
         const plat::Error e = plat::PrinterError(n);
