@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -220,7 +221,9 @@ TEST_F(FrmImpressora, TheRefreshLinkLightsWhileHoveredAndTriesEverySize) {
     auto cor = [&] { return d.lblTamanhos->palette().color(QPalette::WindowText); };
     EXPECT_EQ(cor(), texto);
 
-    d.lblTamanhos_MouseMove(3, 3);
+    QMouseEvent mover(QEvent::MouseMove, QPointF(3, 3), d.lblTamanhos->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(d.lblTamanhos, &mover);
     EXPECT_TRUE(d.OverTimer.Enabled());
     EXPECT_EQ(cor(), QColor(0, 0, 255));
     EXPECT_TRUE(d.lblTamanhos->font().underline());
@@ -230,7 +233,7 @@ TEST_F(FrmImpressora, TheRefreshLinkLightsWhileHoveredAndTriesEverySize) {
     EXPECT_TRUE(d.OverTimer.Enabled());
 
     printer.paperAssignments.clear();
-    d.lblTamanhos_Click();
+    QTest::mouseClick(d.lblTamanhos, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(cor(), QColor(128, 0, 128));
     EXPECT_GT(printer.paperAssignments.size(), 40u);
     EXPECT_EQ(d.TamanhoSelecionado(), 11);
