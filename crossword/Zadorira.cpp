@@ -235,7 +235,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
         }
     }
     SalvarArquivoConfiguracao(modulo_);
-    if (modulo_.ComSom) PararSom();
+    if (modulo_.ComSom) som.Parar();
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         delete lblDica[static_cast<std::size_t>(i)];
         lblDica[static_cast<std::size_t>(i)] = nullptr;

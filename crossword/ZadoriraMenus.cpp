@@ -240,7 +240,7 @@ void Zadorira::menuArquivoSair_Click() { close(); }
 void Zadorira::menuConfigurarSom_Click() {
     if (modulo_.ComSom) {
         modulo_.ComSom = false;
-        PararSom();
+        som.Parar();
     } else {
         modulo_.ComSom = true;
     }
