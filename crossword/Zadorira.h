@@ -15,9 +15,11 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QKeyEvent;
 
 namespace plat {
 class PictureBox;
+class TimerControl;
 }
 namespace ctl {
 class HotMenuCtl;
@@ -100,6 +102,31 @@ public:
 
     ZadoriraModulo& Modulo() { return modulo_; }
     Som som;
+
+    // ---- Play: picking and typing words, checking, help, solution, giving up, restarting (ZadoriraJogo.cpp) ----
+    // Creates the overlay, the help box and the blink timer and hooks the board, hint labels, keys and menu items;
+    // a second call does nothing.
+    void ConectarJogo();
+    void picJogo_MouseMove(int Button, int Shift, double X, double Y);
+    void picJogo_MouseUp(int Button, int Shift, double X, double Y);
+    void picDigitar_MouseUp(int Button, int Shift, double X, double Y);
+    void lblDica_Click(int Index);
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyPress(int& KeyAscii);
+    void DigitarOn(std::int16_t P_Palavra);
+    void DigitarOff();
+    void ProximaLetra();
+    void Timer1_Timer();
+    void PalavraFoiDigitada();
+    void menuEditarSocorro_Click();
+    void BuscarSocorro();
+    void menuEditarSolucao_Click();
+    void menuEditarDesistir_Click();
+    void menuEditarReiniciar_Click();
+    void ReiniciarCruzada();
+    plat::PictureBox* picDigitar = nullptr;
+    plat::PictureBox* picSocorro = nullptr;
+    std::unique_ptr<plat::TimerControl> Timer1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
