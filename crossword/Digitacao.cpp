@@ -57,7 +57,8 @@ Tecla TraduzirTecla(int keyAscii) {
 
 int KeyAsciiDoTexto(const QString& texto) {
     if (texto.isEmpty()) return 0;
-    return plat::UnicodeToCp1252(texto.at(0).unicode()).value_or(0);
+    // A character the code page lacks arrives as '?', as the platform delivered it.
+    return plat::UnicodeToCp1252(texto.at(0).unicode()).value_or('?');
 }
 
 int PosicaoCursor(const ZadoriraModulo& modulo) {

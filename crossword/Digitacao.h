@@ -22,7 +22,7 @@ struct Tecla {
 
 // KeyAscii (a code of the 8-bit code page) to the key it stands for.
 Tecla TraduzirTecla(int keyAscii);
-// The code-page code of the first character of a typed text; 0 when there is none or it has no code.
+// The code-page code of the first character of a typed text: 0 when there is none, '?' when it has no code.
 int KeyAsciiDoTexto(const QString& texto);
 
 // What a key press does.

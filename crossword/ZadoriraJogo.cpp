@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include "controls/HotMenuCtl.h"
@@ -66,7 +67,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_) return false;
+        // The menu bar keeps its own keys for its mnemonics.
+        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
         switch (evento->type()) {
         case QEvent::KeyPress: return Tecla(static_cast<QKeyEvent&>(*evento));
         case QEvent::MouseButtonRelease:

@@ -71,7 +71,8 @@ TEST(Digitacao, KeysAreUpperCasedAndAccentsFolded) {
     EXPECT_EQ(KeyAsciiDoTexto(QStringLiteral("ã")), 227);
     EXPECT_EQ(KeyAsciiDoTexto(QString()), 0);
     EXPECT_EQ(KeyAsciiDoTexto(QStringLiteral("€")), 128);
-    EXPECT_EQ(KeyAsciiDoTexto(QStringLiteral("ŋ")), 0);
+    EXPECT_EQ(KeyAsciiDoTexto(QStringLiteral("ŋ")), '?');
+    EXPECT_EQ(DecidirTecla(ModuloTeste(), KeyAsciiDoTexto(QStringLiteral("ŋ"))).acao, AcaoTecla::Nenhuma);
 }
 
 TEST(Digitacao, WhatEachKeyDoes) {
