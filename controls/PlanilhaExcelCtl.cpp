@@ -175,7 +175,7 @@ bool PlanilhaExcelCtl::Show(const xl::Array2D& P_Dados) {
 
     emit Progress(40, QStringLiteral("Adicionando os dados..."));
     if (fastLoad_) {
-        sheet.GetRange(RangeString(firstRow, firstColumn, lastRow, lastColumn)).SetCells(P_Dados);
+        sheet.Range(RangeString(firstRow, firstColumn, lastRow, lastColumn)).SetCells(P_Dados);
     } else {
         for (int r = firstRow; r <= lastRow; ++r)
             for (int c = firstColumn; c <= lastColumn; ++c) sheet.Cells(r, c).SetValue(P_Dados(r, c));

@@ -143,12 +143,12 @@ bool ParseAddress(const QString& address, int& row1, int& column1, int& row2, in
 Range::Range(Worksheet* sheet, int row1, int column1, int row2, int column2)
     : sheet_(sheet), r1_(row1), c1_(column1), r2_(row2), c2_(column2) {}
 
-Interior Range::GetInterior() const { return Interior(*this); }
-Font Range::GetFont() const { return Font(*this); }
-Border Range::Borders(int which) const {
+xl::Interior Range::Interior() const { return xl::Interior(*this); }
+xl::Font Range::Font() const { return xl::Font(*this); }
+xl::Border Range::Borders(int which) const {
     if (which < xlEdgeLeft || which > xlInsideHorizontal)
         Raise(kErrApplication, QStringLiteral("Não é possível obter a propriedade Item da classe Borders."));
-    return Border(*this, which);
+    return xl::Border(*this, which);
 }
 
 QVariant Range::Value() const {
@@ -455,31 +455,31 @@ void Worksheet::Move(Worksheet& before) {
     list.insert(target, std::move(self));
 }
 
-Range Worksheet::GetRange(const QString& address) {
+xl::Range Worksheet::Range(const QString& address) {
     int r1, c1, r2, c2;
     if (!ParseAddress(address, r1, c1, r2, c2))
         Raise(kErrApplication, QStringLiteral("O endereço '%1' não é válido.").arg(address));
-    return Range(this, r1, c1, r2, c2);
+    return xl::Range(this, r1, c1, r2, c2);
 }
 
-Range Worksheet::Cells(int row, int column) {
+xl::Range Worksheet::Cells(int row, int column) {
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
         Raise(kErrApplication, QStringLiteral("A célula (%1, %2) está fora da planilha.").arg(row).arg(column));
-    return Range(this, row, column, row, column);
+    return xl::Range(this, row, column, row, column);
 }
 
-Range Worksheet::Columns(const QString& address) {
+xl::Range Worksheet::Columns(const QString& address) {
     const QString trimmed = address.trimmed();
-    Range r = GetRange(trimmed.contains(':') ? trimmed : trimmed + ':' + trimmed);
+    xl::Range r = Range(trimmed.contains(':') ? trimmed : trimmed + ':' + trimmed);
     if (!r.WholeColumns()) Raise(kErrApplication, QStringLiteral("O endereço '%1' não é válido.").arg(address));
     return r;
 }
 
-Range Worksheet::UsedRange() {
-    if (cells_.empty()) return Range(this, 1, 1, 1, 1);
+xl::Range Worksheet::UsedRange() {
+    if (cells_.empty()) return xl::Range(this, 1, 1, 1, 1);
     int c1 = kMaxColumns, c2 = 1;
     for (const auto& [key, cell] : cells_) c1 = std::min(c1, key.second), c2 = std::max(c2, key.second);
-    return Range(this, cells_.begin()->first.first, c1, cells_.rbegin()->first.first, c2);
+    return xl::Range(this, cells_.begin()->first.first, c1, cells_.rbegin()->first.first, c2);
 }
 
 CellFormat Worksheet::FormatAt(int row, int column) const {

@@ -37,7 +37,9 @@ inline constexpr int kMaxColumns = 256;
 // Error numbers the application raises; descriptions go to the user as they stand.
 inline constexpr long kErrSubscript = 9;
 inline constexpr long kErrOutOfMemory = 7;
-inline constexpr long kErrApplication = 1004;
+inline constexpr long kErrApplication = 1004;  // also: a workbook of the same name is already open
+inline constexpr long kErrFileNotFound = 53;
+inline constexpr long kErrBadFile = 321;  // the file is not a workbook the reader can take
 
 // A colour given by palette number (1 to 56, or xlAutomatic) or by &HBBGGRR value.
 struct ColorRef {
@@ -150,9 +152,9 @@ public:
     // Writes the array into the block by position, as assigning an array to Range.Cells does.
     void SetCells(const Array2D& values) const;
 
-    Interior GetInterior() const;
-    Font GetFont() const;
-    Border Borders(int which) const;
+    xl::Interior Interior() const;
+    xl::Font Font() const;
+    xl::Border Borders(int which) const;
 
     void SetColumnWidth(double width) const;
     double ColumnWidth() const;
@@ -232,12 +234,12 @@ public:
     // Moves the sheet before another sheet of the same workbook.
     void Move(Worksheet& before);
 
-    Range GetRange(const QString& address);
-    Range Cells() { return Range(this, 1, 1, kMaxRows, kMaxColumns); }
-    Range Cells(int row, int column);
-    Range Columns(const QString& address);
+    xl::Range Range(const QString& address);
+    xl::Range Cells() { return xl::Range(this, 1, 1, kMaxRows, kMaxColumns); }
+    xl::Range Cells(int row, int column);
+    xl::Range Columns(const QString& address);
     // The block from the first to the last cell that holds a value or a format (A1 when there is none).
-    Range UsedRange();
+    xl::Range UsedRange();
 
     Workbook& Parent() const { return *parent_; }
     xl::Application& Application() const;
@@ -326,7 +328,8 @@ private:
 class Workbooks {
 public:
     explicit Workbooks(xl::Application& app) : app_(app) {}
-    // Reads an .xls file; raises 1004 when a workbook of the same name is open or the file cannot be read.
+    // Reads an .xls file; raises 1004 when a workbook of the same name is open, 53 or 321 when the file
+    // is missing or cannot be read.
     Workbook& Open(const QString& path) const;
     // A new workbook of SheetsInNewWorkbook empty sheets.
     Workbook& Add() const;

@@ -6,7 +6,9 @@
 #include "platform/Workbook.h"
 #include "platform/XlsRecords.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <freexl.h>
@@ -22,7 +24,7 @@ namespace {
 
 using namespace biff;
 
-[[noreturn]] void Damaged(const QString& why) { throw plat::Error(kErrApplication, why); }
+[[noreturn]] void Damaged(const QString& why) { throw plat::Error(kErrBadFile, why); }
 
 const QString kDamaged = QStringLiteral("O arquivo está danificado.");
 constexpr quint64 kMaxDeclaredCells = quint64(kMaxRows) * 32;
@@ -297,10 +299,14 @@ QVariant FreeXlValue(const void* handle, int row, int column, bool& uncarried) {
     }
 }
 
-// The values of the cells our reader found, asked of FreeXL cell by cell.
-void FillValues(const QString& path, std::vector<std::pair<Worksheet*, SheetContent*>>& sheets, Globals& g) {
+// The values of the cells our reader found, asked of FreeXL cell by cell. FreeXL reads a fresh container
+// around the checked stream, so a damaged directory or sector chain of the original never reaches it.
+void FillValues(const QByteArray& stream, std::vector<std::pair<Worksheet*, SheetContent*>>& sheets, Globals& g) {
+    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("planilha-XXXXXX.xls")));
+    if (!copy.open() || copy.write(cfb::Write(QStringLiteral("Workbook"), stream)) < 0 || !copy.flush())
+        Damaged(QStringLiteral("Não foi possível ler o arquivo: %1").arg(copy.errorString()));
     const void* handle = nullptr;
-    const int rc = freexl_open(QFile::encodeName(path).constData(), &handle);
+    const int rc = freexl_open(QFile::encodeName(copy.fileName()).constData(), &handle);
     struct Closer {
         const void* h;
         ~Closer() { if (h) freexl_close(h); }
@@ -325,7 +331,7 @@ void FillValues(const QString& path, std::vector<std::pair<Worksheet*, SheetCont
 
 void ReadXls(const QString& path, Workbook& book) {
     QFile file(path);
-    if (!file.exists()) Damaged(QStringLiteral("'%1' não foi encontrado.").arg(path));
+    if (!file.exists()) throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
     if (file.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
     if (!file.open(QIODevice::ReadOnly)) Damaged(file.errorString());
     const QByteArray bytes = file.read(kMaxXlsBytes + 1);
@@ -353,7 +359,7 @@ void ReadXls(const QString& path, Workbook& book) {
 
     std::vector<std::pair<Worksheet*, SheetContent*>> pairs;
     for (size_t i = 0; i < sheets.size(); ++i) pairs.emplace_back(sheets[i].get(), &contents[i]);
-    FillValues(path, pairs, g);
+    FillValues(stream, pairs, g);
 
     std::set<int> usedXfs;
     size_t rawIndex = 0;

@@ -10,8 +10,8 @@ class Workbook;
 // Files larger than this are refused before anything is read.
 inline constexpr qint64 kMaxXlsBytes = 64LL * 1024 * 1024;
 
-// Fills a fresh workbook from the file; raises plat::Error 1004 with a description when the file
-// cannot be read, and leaves the workbook without sheets then.
+// Fills a fresh workbook from the file; raises plat::Error (53 when it is missing, 321 when it cannot
+// be read) with a description, and leaves the workbook without sheets then.
 void ReadXls(const QString& path, Workbook& book);
 
 }  // namespace plat::xl

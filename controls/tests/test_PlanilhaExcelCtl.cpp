@@ -38,7 +38,7 @@ protected:
         QObject::connect(&ctl, &PlanilhaExcelCtl::AntesDeAdicionarDados,
                          [this](xl::Application&, xl::Workbook&, xl::Worksheet& s) { events.push_back("Antes " + s.Name()); });
         QObject::connect(&ctl, &PlanilhaExcelCtl::DepoisDeAdicionarDados, [this](xl::Application&, xl::Workbook&, xl::Worksheet& s) {
-            events.push_back("Depois " + s.GetRange("A1").Value().toString());
+            events.push_back("Depois " + s.Range("A1").Value().toString());
         });
     }
 
@@ -147,7 +147,7 @@ TEST_F(PlanilhaExcel, FastAndSlowLoadWriteTheSameCells) {
     ctl.SetFecharAoTerminar(true);
     std::vector<std::vector<std::vector<QVariant>>> written;
     QObject::connect(&ctl, &PlanilhaExcelCtl::DepoisDeAdicionarDados,
-                     [&](xl::Application&, xl::Workbook&, xl::Worksheet& s) { written.push_back(s.GetRange("A1:F5").Values()); });
+                     [&](xl::Application&, xl::Workbook&, xl::Worksheet& s) { written.push_back(s.Range("A1:F5").Values()); });
     for (bool fast : {true, false}) {
         ctl.SetFastLoad(fast);
         EXPECT_TRUE(ctl.Show(data));
@@ -169,7 +169,7 @@ TEST_F(PlanilhaExcel, ExistingWorkbookGetsItsSheetReplacedAndTheRestKept) {
         book.Worksheets().Item("Plan1").SetName("RUVUZEZE");
         book.Worksheets().Item("RUVUZEZE").Cells(1, 1).SetValue(QStringLiteral("antigo"));
         book.Worksheets().Item("Plan2").Cells(2, 2).SetValue(QStringLiteral("do usuário"));
-        book.Worksheets().Item("Plan2").GetRange("B2").GetFont().SetBold(true);
+        book.Worksheets().Item("Plan2").Range("B2").Font().SetBold(true);
         book.SaveAs(path);
     }
     ctl.SetPlanilha("Ruvuzeze");

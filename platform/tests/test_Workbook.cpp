@@ -27,32 +27,32 @@ void FillCustomGame(Worksheet& sheet) {
     for (int r = 2; r <= 27; ++r)
         for (int c = 1; c <= 4; ++c) table(r, c) = Accented(r, c);
 
-    sheet.Cells().GetInterior().SetColor(0xDCDCDC);
-    sheet.Cells().GetInterior().SetPattern(xlSolid);
+    sheet.Cells().Interior().SetColor(0xDCDCDC);
+    sheet.Cells().Interior().SetPattern(xlSolid);
     sheet.Columns("A:A").SetColumnWidth(22);
     for (const char* col : {"B:B", "C:C", "D:D"}) sheet.Columns(col).SetColumnWidth(24.71);
-    const Range head = sheet.GetRange("A1:D1");
-    head.GetInterior().SetColorIndex(11);
-    head.GetFont().SetColorIndex(2);
-    head.GetFont().SetBold(true);
-    const Range body = sheet.GetRange("A2:D27");
-    body.GetInterior().SetColorIndex(2);
+    const Range head = sheet.Range("A1:D1");
+    head.Interior().SetColorIndex(11);
+    head.Font().SetColorIndex(2);
+    head.Font().SetBold(true);
+    const Range body = sheet.Range("A2:D27");
+    body.Interior().SetColorIndex(2);
     for (int inside : {xlInsideVertical, xlInsideHorizontal}) {
         body.Borders(inside).SetLineStyle(xlContinuous);
         body.Borders(inside).SetWeight(xlThin);
         body.Borders(inside).SetColorIndex(xlAutomatic);
     }
-    const Range all = sheet.GetRange("A1:D27");
+    const Range all = sheet.Range("A1:D27");
     for (int edge : {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight}) {
         all.Borders(edge).SetLineStyle(xlContinuous);
         all.Borders(edge).SetWeight(xlMedium);
         all.Borders(edge).SetColorIndex(xlAutomatic);
     }
-    const Font words = sheet.GetRange("A2:A27").GetFont();
+    const Font words = sheet.Range("A2:A27").Font();
     words.SetName("Fixedsys");
     words.SetSize(10);
     words.SetUnderline(xlUnderlineStyleNone);
-    sheet.GetRange(QStringLiteral("A1:D27")).SetCells(table);
+    sheet.Range(QStringLiteral("A1:D27")).SetCells(table);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ TEST(WorkbookModel, ValuesUsedRangeAndFormatsOfWholeColumnsAndSheet) {
     EXPECT_EQ(std::make_tuple(used.Row(), used.Column(), used.RowsCount(), used.ColumnsCount()), std::make_tuple(3, 3, 3, 2));
     EXPECT_EQ(sheet.Cells(3, 3).Value(), QVariant(42.0));
 
-    const auto table = sheet.GetRange("A1:D5").Values();
+    const auto table = sheet.Range("A1:D5").Values();
     ASSERT_EQ(table.size(), 5u);
     EXPECT_EQ(table[2][2], QVariant(42.0));
     EXPECT_EQ(table[4][3], QVariant(QStringLiteral("fim")));
@@ -130,32 +130,32 @@ TEST(WorkbookModel, ValuesUsedRangeAndFormatsOfWholeColumnsAndSheet) {
     EXPECT_THROW(sheet.Cells().Values(), plat::Error) << "a whole sheet is refused, not allocated";
 
     // Whole-sheet and whole-column formats reach cells made later; existing cells change with them.
-    sheet.Cells().GetInterior().SetColor(0xDCDCDC);
-    sheet.Columns("B:B").GetFont().SetBold(true);
-    EXPECT_EQ(sheet.GetRange("Z100").GetInterior().Color(), 0xDCDCDCu);
-    EXPECT_EQ(sheet.Cells(3, 3).GetInterior().Color(), 0xDCDCDCu);
-    EXPECT_TRUE(sheet.GetRange("B7").GetFont().Get().bold);
-    EXPECT_FALSE(sheet.GetRange("C7").GetFont().Get().bold);
+    sheet.Cells().Interior().SetColor(0xDCDCDC);
+    sheet.Columns("B:B").Font().SetBold(true);
+    EXPECT_EQ(sheet.Range("Z100").Interior().Color(), 0xDCDCDCu);
+    EXPECT_EQ(sheet.Cells(3, 3).Interior().Color(), 0xDCDCDCu);
+    EXPECT_TRUE(sheet.Range("B7").Font().Get().bold);
+    EXPECT_FALSE(sheet.Range("C7").Font().Get().bold);
     EXPECT_EQ(sheet.UsedRange().RowsCount(), 3) << "formatting columns creates no cells";
 
-    sheet.Cells().GetInterior().SetColorIndex(xlNone);
-    EXPECT_EQ(sheet.GetRange("B2").GetInterior().ColorIndex(), xlNone);
-    EXPECT_THROW(sheet.GetRange("A1").GetInterior().SetColorIndex(57), plat::Error);
-    EXPECT_THROW(sheet.GetRange("A1").Borders(5), plat::Error);
-    EXPECT_THROW(sheet.GetRange("A1").GetFont().SetSize(0), plat::Error);
+    sheet.Cells().Interior().SetColorIndex(xlNone);
+    EXPECT_EQ(sheet.Range("B2").Interior().ColorIndex(), xlNone);
+    EXPECT_THROW(sheet.Range("A1").Interior().SetColorIndex(57), plat::Error);
+    EXPECT_THROW(sheet.Range("A1").Borders(5), plat::Error);
+    EXPECT_THROW(sheet.Range("A1").Font().SetSize(0), plat::Error);
 }
 
 TEST(WorkbookModel, BordersOfABlockGoToTheRightSides) {
     Application app;
     Worksheet& sheet = app.Workbooks().Add().Worksheets().Item(1);
-    const Range block = sheet.GetRange("B2:C3");
+    const Range block = sheet.Range("B2:C3");
     block.Borders(xlInsideVertical).SetLineStyle(xlContinuous);
     block.Borders(xlEdgeBottom).SetWeight(xlMedium);
-    EXPECT_EQ(sheet.GetRange("B2").Borders(xlEdgeRight).Get().lineStyle, xlContinuous);
-    EXPECT_EQ(sheet.GetRange("C2").Borders(xlEdgeLeft).Get().lineStyle, xlContinuous);
-    EXPECT_EQ(sheet.GetRange("C2").Borders(xlEdgeRight).Get().lineStyle, xlLineStyleNone);
-    EXPECT_EQ(sheet.GetRange("C3").Borders(xlEdgeBottom).Get().weight, xlMedium);
-    EXPECT_EQ(sheet.GetRange("C2").Borders(xlEdgeBottom).Get().lineStyle, xlLineStyleNone);
+    EXPECT_EQ(sheet.Range("B2").Borders(xlEdgeRight).Get().lineStyle, xlContinuous);
+    EXPECT_EQ(sheet.Range("C2").Borders(xlEdgeLeft).Get().lineStyle, xlContinuous);
+    EXPECT_EQ(sheet.Range("C2").Borders(xlEdgeRight).Get().lineStyle, xlLineStyleNone);
+    EXPECT_EQ(sheet.Range("C3").Borders(xlEdgeBottom).Get().weight, xlMedium);
+    EXPECT_EQ(sheet.Range("C2").Borders(xlEdgeBottom).Get().lineStyle, xlLineStyleNone);
 }
 
 class WorkbookFile : public ::testing::Test {
@@ -187,13 +187,13 @@ TEST_F(WorkbookFile, CustomGameRoundTripKeepsNamesTextsAndFormats) {
 
     const Range used = sheet.UsedRange();
     EXPECT_EQ(std::make_tuple(used.Row(), used.Column(), used.RowsCount(), used.ColumnsCount()), std::make_tuple(1, 1, 27, 4));
-    const auto table = sheet.GetRange("A1:D27").Values();
+    const auto table = sheet.Range("A1:D27").Values();
     EXPECT_EQ(table[0][1].toString(), QStringLiteral("Dica Fácil"));
     EXPECT_EQ(table[0][3].toString(), QStringLiteral("Dica Difícil"));
     for (int r = 2; r <= 27; ++r)
         for (int c = 1; c <= 4; ++c) ASSERT_EQ(table[size_t(r - 1)][size_t(c - 1)].toString(), Accented(r, c)) << r << "," << c;
 
-    EXPECT_EQ(sheet.GetRange("H40").GetInterior().Color(), 0xDCDCDCu) << "the whole-sheet colour, kept through a custom palette entry";
+    EXPECT_EQ(sheet.Range("H40").Interior().Color(), 0xDCDCDCu) << "the whole-sheet colour, kept through a custom palette entry";
     EXPECT_NEAR(sheet.Columns("A:A").ColumnWidth(), 22, 0.005);
     EXPECT_NEAR(sheet.Columns("C:C").ColumnWidth(), 24.71, 0.005);
     EXPECT_TRUE(sheet.Columns("D:D").ColumnsHidden());

@@ -22,16 +22,16 @@ TEST(XlsWriter, LibreOfficeReadsTheCells) {
         Workbook& book = app.Workbooks().Add();
         Worksheet& sheet = book.Worksheets().Add();
         sheet.SetName("Ruvuzeze");
-        sheet.Cells().GetInterior().SetColor(0xDCDCDC);
+        sheet.Cells().Interior().SetColor(0xDCDCDC);
         sheet.Columns("A:A").SetColumnWidth(22);
-        sheet.GetRange("A1:D1").GetFont().SetBold(true);
-        sheet.GetRange("A1:D1").GetInterior().SetColorIndex(11);
-        sheet.GetRange("A1:D27").Borders(xlEdgeTop).SetWeight(xlMedium);
+        sheet.Range("A1:D1").Font().SetBold(true);
+        sheet.Range("A1:D1").Interior().SetColorIndex(11);
+        sheet.Range("A1:D27").Borders(xlEdgeTop).SetWeight(xlMedium);
         Array2D table(1, 27, 1, 4);
         table(1, 1) = QStringLiteral("Ruvuzeze");
         table(1, 2) = QStringLiteral("Dica Fácil");
         for (int r = 2; r <= 27; ++r) table(r, 1) = QStringLiteral("PALAVRA%1").arg(r), table(r, 4) = QStringLiteral("é %1").arg(r);
-        sheet.GetRange("A1:D27").SetCells(table);
+        sheet.Range("A1:D27").SetCells(table);
         book.SaveAs(xls);
     }
 
