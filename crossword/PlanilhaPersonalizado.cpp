@@ -73,13 +73,6 @@ QString CaminhoProvisorio(const QString& caminho) {
     return provisorio;
 }
 
-bool LivroAberto(xl::Application& app, const QString& caminho) {
-    const QString nome = QFileInfo(caminho).fileName();
-    for (const auto& livro : app.BookList())
-        if (livro->Name().compare(nome, Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 xl::Array2D DadosPlanilha(const TabelaPlanilha& tabela) {
@@ -90,31 +83,31 @@ xl::Array2D DadosPlanilha(const TabelaPlanilha& tabela) {
 }
 
 void FormatarPlanilha(xl::Worksheet& xlSheet) {
-    xlSheet.Cells().GetInterior().SetColor(plat::RGB(220, 220, 220));
-    xlSheet.Cells().GetInterior().SetPattern(xl::xlSolid);
+    xlSheet.Cells().Interior().SetColor(plat::RGB(220, 220, 220));
+    xlSheet.Cells().Interior().SetPattern(xl::xlSolid);
     xlSheet.Columns(QStringLiteral("A:A")).SetColumnWidth(22);
     for (const char* coluna : {"B:B", "C:C", "D:D"}) xlSheet.Columns(QLatin1String(coluna)).SetColumnWidth(24.71);
 
-    const xl::Range titulos = xlSheet.GetRange(QStringLiteral("A1:D1"));
-    titulos.GetInterior().SetColorIndex(11);
-    titulos.GetFont().SetColorIndex(2);
-    titulos.GetFont().SetBold(true);
+    const xl::Range titulos = xlSheet.Range(QStringLiteral("A1:D1"));
+    titulos.Interior().SetColorIndex(11);
+    titulos.Font().SetColorIndex(2);
+    titulos.Font().SetBold(true);
 
-    const xl::Range linhas = xlSheet.GetRange(QStringLiteral("A2:D27"));
-    linhas.GetInterior().SetColorIndex(2);
+    const xl::Range linhas = xlSheet.Range(QStringLiteral("A2:D27"));
+    linhas.Interior().SetColorIndex(2);
     for (const int borda : {xl::xlInsideVertical, xl::xlInsideHorizontal}) {
         linhas.Borders(borda).SetLineStyle(xl::xlContinuous);
         linhas.Borders(borda).SetWeight(xl::xlThin);
         linhas.Borders(borda).SetColorIndex(xl::xlAutomatic);
     }
-    const xl::Range tudo = xlSheet.GetRange(QStringLiteral("A1:D27"));
+    const xl::Range tudo = xlSheet.Range(QStringLiteral("A1:D27"));
     for (const int borda : {xl::xlEdgeLeft, xl::xlEdgeTop, xl::xlEdgeBottom, xl::xlEdgeRight}) {
         tudo.Borders(borda).SetLineStyle(xl::xlContinuous);
         tudo.Borders(borda).SetWeight(xl::xlMedium);
         tudo.Borders(borda).SetColorIndex(xl::xlAutomatic);
     }
 
-    const xl::Font palavras = xlSheet.GetRange(QStringLiteral("A2:A27")).GetFont();
+    const xl::Font palavras = xlSheet.Range(QStringLiteral("A2:A27")).Font();
     palavras.SetName(QStringLiteral("Fixedsys"));
     palavras.SetSize(10);
     palavras.SetStrikethrough(false);
@@ -185,7 +178,7 @@ bool LerPlanilha(const QString& P_NomePlanilha, TabelaTextos& P_Dados, xl::Appli
     const xl::Range usada = planilha->UsedRange();
     const int ultimaColuna = std::min(usada.ColumnsCount() + usada.Column() - 1, ColunasPlanilha);
     const int ultimaLinha = std::min(usada.RowsCount() + usada.Row() - 1, LinhasPlanilha);
-    const auto valores = planilha->GetRange(NomeIntervalo(1, 1, ultimaLinha, ultimaColuna)).Values();
+    const auto valores = planilha->Range(NomeIntervalo(1, 1, ultimaLinha, ultimaColuna)).Values();
 
     TabelaTextos dados(static_cast<size_t>(ultimaLinha), std::vector<QString>(static_cast<size_t>(ultimaColuna)));
     for (size_t r = 0; r < dados.size(); ++r)
@@ -203,8 +196,7 @@ bool LerDados(const QString& P_ArquivoXLS, const QString& P_Planilha, TabelaText
     try {
         excel->Workbooks().Open(P_ArquivoXLS);
     } catch (const plat::Error& e) {
-        // The application also raises 1004 for a damaged file: only a workbook of the same name is the clash.
-        if (e.Number() == xl::kErrApplication && LivroAberto(*excel, P_ArquivoXLS)) {
+        if (e.Number() == xl::kErrApplication) {
             plat::MsgBox(QStringLiteral("Já há um documento do Excel aberto com o nome '") + P_ArquivoXLS + QStringLiteral("'!") +
                              kCR2 +
                              QStringLiteral("Você não pode abrir dois documentos com o mesmo nome, mesmo que os documentos "

@@ -345,9 +345,9 @@ TEST_F(PersonalizadoTest, SavedXlsOpensAgainIdentical) {
     {
         xl::Application app;
         xl::Worksheet& sheet = app.Workbooks().Open(caminho).Worksheets().Item(QStringLiteral("Ruvuzeze"));
-        EXPECT_EQ(sheet.GetRange("A1").Value().toString(), QStringLiteral("Ruvuzeze"));
-        EXPECT_EQ(sheet.GetRange("A27").Value().toString(), QStringLiteral("AÇÚCAR"));
-        EXPECT_EQ(sheet.GetRange("D27").Value().toString(), QStringLiteral("Difícil 26"));
+        EXPECT_EQ(sheet.Range("A1").Value().toString(), QStringLiteral("Ruvuzeze"));
+        EXPECT_EQ(sheet.Range("A27").Value().toString(), QStringLiteral("AÇÚCAR"));
+        EXPECT_EQ(sheet.Range("D27").Value().toString(), QStringLiteral("Difícil 26"));
     }
 
     fakes.dialogs.ExpectMsgBox(plat::vbYes);

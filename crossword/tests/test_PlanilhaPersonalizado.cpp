@@ -66,9 +66,9 @@ TEST_F(PlanilhaPersonalizadoTest, ExportWritesTheSheetAndReadsBackTheSameTable) 
 
     xl::Application app;
     xl::Worksheet& sheet = app.Workbooks().Open(caminho).Worksheets().Item(QStringLiteral("Ruvuzeze"));
-    EXPECT_EQ(sheet.GetRange("A1").Value().toString(), QStringLiteral("Ruvuzeze"));
-    EXPECT_EQ(sheet.GetRange("D1").Value().toString(), QStringLiteral("Dica Difícil"));
-    EXPECT_EQ(sheet.GetRange("A27").Value().toString(), QStringLiteral("PALAVRAZ"));
+    EXPECT_EQ(sheet.Range("A1").Value().toString(), QStringLiteral("Ruvuzeze"));
+    EXPECT_EQ(sheet.Range("D1").Value().toString(), QStringLiteral("Dica Difícil"));
+    EXPECT_EQ(sheet.Range("A27").Value().toString(), QStringLiteral("PALAVRAZ"));
     EXPECT_EQ(sheet.UsedRange().LastRow(), 27);
     EXPECT_EQ(sheet.UsedRange().LastColumn(), 4);
 
@@ -122,13 +122,13 @@ TEST_F(PlanilhaPersonalizadoTest, ExportReplacesAnOldWorkbookWhole) {
     const QString caminho = Caminho("velho.xls");
     CriarLivro(caminho, [](xl::Workbook& livro) {
         livro.Worksheets().Item(1).SetName(QStringLiteral("Outra"));
-        livro.Worksheets().Item(1).GetRange("A1").SetValue(QStringLiteral("velho"));
+        livro.Worksheets().Item(1).Range("A1").SetValue(QStringLiteral("velho"));
     });
     ASSERT_TRUE(Exportar(caminho));
     xl::Application app;
     xl::Workbook& livro = app.Workbooks().Open(caminho);
     for (int i = 1; i <= livro.Worksheets().Count(); ++i) EXPECT_NE(livro.Worksheets().Item(i).Name(), QStringLiteral("Outra"));
-    EXPECT_EQ(livro.Worksheets().Item(QStringLiteral("Ruvuzeze")).GetRange("A2").Value().toString(), QStringLiteral("PALAVRAA"));
+    EXPECT_EQ(livro.Worksheets().Item(QStringLiteral("Ruvuzeze")).Range("A2").Value().toString(), QStringLiteral("PALAVRAA"));
 }
 
 TEST_F(PlanilhaPersonalizadoTest, FailedExportLeavesTheOldFileAndNoLeftovers) {
@@ -155,14 +155,14 @@ TEST_F(PlanilhaPersonalizadoTest, ReadingShowsAHiddenSheetAndColumnsAndNeverSave
     const QString caminho = Caminho("outro.xls");
     CriarLivro(caminho, [](xl::Workbook& livro) {
         livro.Worksheets().Item(1).SetName(QStringLiteral("Capa"));
-        livro.Worksheets().Item(1).GetRange("A1:F40").SetValue(QStringLiteral("capa"));
+        livro.Worksheets().Item(1).Range("A1:F40").SetValue(QStringLiteral("capa"));
         xl::Worksheet& jogo = livro.Worksheets().Item(2);
         jogo.SetName(QStringLiteral("ruvuzeze"));  // the sheet name is found without regard to case
-        jogo.GetRange("A2").SetValue(QStringLiteral("GATO"));
-        jogo.GetRange("B2").SetValue(QStringLiteral("Felino"));
-        jogo.GetRange("C2").SetValue(12.0);
-        jogo.GetRange("D2").SetValue(1.5);
-        jogo.GetRange("A11").SetValue(QStringLiteral("RATO"));
+        jogo.Range("A2").SetValue(QStringLiteral("GATO"));
+        jogo.Range("B2").SetValue(QStringLiteral("Felino"));
+        jogo.Range("C2").SetValue(12.0);
+        jogo.Range("D2").SetValue(1.5);
+        jogo.Range("A11").SetValue(QStringLiteral("RATO"));
         jogo.Columns("B:C").SetColumnsHidden(true);
         jogo.SetVisible(xl::xlSheetHidden);
     });
@@ -186,12 +186,12 @@ TEST_F(PlanilhaPersonalizadoTest, ReadingStartsAtA1AndStopsAtTheEditorsBlock) {
     CriarLivro(caminho, [](xl::Workbook& livro) {
         xl::Worksheet& jogo = livro.Worksheets().Item(1);
         jogo.SetName(QStringLiteral("Ruvuzeze"));
-        jogo.GetRange("C3").SetValue(QStringLiteral("Dica"));
+        jogo.Range("C3").SetValue(QStringLiteral("Dica"));
         livro.Worksheets().Item(2).SetName(QStringLiteral("Longe"));
-        livro.Worksheets().Item(2).GetRange("A2").SetValue(QStringLiteral("PERTO"));
-        livro.Worksheets().Item(2).GetRange("Z900").SetValue(QStringLiteral("longe"));
+        livro.Worksheets().Item(2).Range("A2").SetValue(QStringLiteral("PERTO"));
+        livro.Worksheets().Item(2).Range("Z900").SetValue(QStringLiteral("longe"));
         livro.Worksheets().Item(3).SetName(QStringLiteral("Um"));
-        livro.Worksheets().Item(3).GetRange("A1").SetValue(QStringLiteral("só"));
+        livro.Worksheets().Item(3).Range("A1").SetValue(QStringLiteral("só"));
     });
     TabelaTextos lida;
     ASSERT_TRUE(LerDados(caminho, QStringLiteral("Ruvuzeze"), lida));
