@@ -146,37 +146,36 @@ void PintarFundo(QLineEdit* campo, plat::OleColor cor) {
 
 // ---- The command and the start-up path ----
 
-void menuEditarPersonalizado_Click(ZadoriraModulo& modulo, const JanelaPersonalizado& principal) {
+void menuEditarPersonalizado_Click(ZadoriraModulo& modulo, JanelaPersonalizado& principal) {
     if (modulo.JogoIniciado && modulo.Alterado) {
         const int resposta = plat::MsgBox(kSalvarAlteracoes, plat::vbQuestion | plat::vbYesNoCancel, kTitulo);
         modulo.Retorno = resposta;
         if (resposta == plat::vbCancel) return;
         if (resposta == plat::vbYes) {
             modulo.NomeDefinido = true;
-            if (principal.menuArquivoSalvar_Click) principal.menuArquivoSalvar_Click();
+            principal.menuArquivoSalvar_Click();
             if (!modulo.NomeDefinido) return;
         }
     }
     Personalizado janela(modulo, principal);
-    plat::ShowModal(&janela, principal.janela);
-    if (janela.CriarSolicitado() && principal.GerarCruzada) principal.GerarCruzada();
+    plat::ShowModal(&janela, principal.Janela());
+    if (janela.CriarSolicitado()) principal.GerarCruzada();
 }
 
-bool AbrirPersonalizadoDaLinhaDeComando(ZadoriraModulo& modulo, const JanelaPersonalizado& principal,
-                                         const std::function<void()>& ExibirMenu) {
+bool AbrirPersonalizadoDaLinhaDeComando(ZadoriraModulo& modulo, JanelaPersonalizado& principal) {
     const QString terminacao = TerminacaoArquivo(modulo.ArquivoAtual);
     if (terminacao != QLatin1String(".pcp") && terminacao != QLatin1String(".xls")) return false;
     modulo.ArquivoPersonalizado = modulo.ArquivoAtual;
     modulo.ArquivoAtual.clear();
-    if (ExibirMenu) ExibirMenu();
+    principal.ExibirMenu();
     menuEditarPersonalizado_Click(modulo, principal);
     return true;
 }
 
 // ---- The window ----
 
-Personalizado::Personalizado(ZadoriraModulo& modulo, const JanelaPersonalizado& principal)
-    : QDialog(principal.janela), modulo_(modulo), principal_(principal) {
+Personalizado::Personalizado(ZadoriraModulo& modulo, JanelaPersonalizado& principal)
+    : QDialog(principal.Janela()), modulo_(modulo), principal_(principal) {
     setWindowTitle(kTitulo);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Largura, Altura);
@@ -331,14 +330,20 @@ plat::OleColor Personalizado::BorderColor(const QWidget* shape) {
 }
 
 void Personalizado::Form_Load() {
-    const auto ponto = [this](int x, int y) -> plat::OleColor {
-        return principal_.PontoDicas ? principal_.PontoDicas(x, y) : plat::RGB(255, 255, 255);
-    };
+    const auto ponto = [this](int x, int y) { return principal_.PontoDicas(x, y); };
     for (QWidget* shape : Shapes) {
         auto* forma = static_cast<Forma*>(shape);
         forma->preenchimento = ponto(0, 0);
         forma->borda = ponto(3, 3);
         forma->update();
+    }
+    // The titles stand on the panel's colour: light letters on a dark one, dark on a light one.
+    const plat::OleColor fundoTitulos = ponto(0, 0);
+    const bool escuro = Vermelho(fundoTitulos) * 299 + Verde(fundoTitulos) * 587 + Azul(fundoTitulos) * 114 < 128000;
+    for (QLabel* titulo : lblTit) {
+        QPalette paleta = titulo->palette();
+        paleta.setColor(QPalette::WindowText, escuro ? Qt::white : Qt::black);
+        titulo->setPalette(paleta);
     }
     CoresLinhas();
 
@@ -361,9 +366,7 @@ void Personalizado::Form_Load() {
 }
 
 void Personalizado::CoresLinhas() {
-    const auto ponto = [this](int x, int y) -> plat::OleColor {
-        return principal_.PontoDicas ? principal_.PontoDicas(x, y) : plat::RGB(255, 255, 255);
-    };
+    const auto ponto = [this](int x, int y) { return principal_.PontoDicas(x, y); };
     auto pintarLinha = [this](int i, plat::OleColor cor) {
         for (auto* coluna : {&Text1, &Text2, &Text3, &Text4}) PintarFundo((*coluna)[size_t(i)], cor);
     };
@@ -503,9 +506,8 @@ void Personalizado::btnAbrir_Click() {
         // Changes the user wanted kept are not thrown away by an open whose save did not happen.
         if (resposta == plat::vbYes && !btnSalvar_Click()) return;
     }
-    const QString caminho = principal_.Dialogo ? principal_.Dialogo->GetOpenName(QStringLiteral("Abrir Zedizovo-Deruvuru Personalizado"),
-                                                                                 kFiltro, QString(), this)
-                                               : QString();
+    const QString caminho =
+        principal_.Dialogo().GetOpenName(QStringLiteral("Abrir Zedizovo-Deruvuru Personalizado"), kFiltro, QString(), this);
     update();
     if (caminho.isEmpty()) return;
 
@@ -572,9 +574,8 @@ void Personalizado::AbrirXLS(const QString& P_Arquivo, bool esvaziar) {
 }
 
 bool Personalizado::btnSalvar_Click() {
-    const QString caminho = principal_.Dialogo ? principal_.Dialogo->GetSaveName(QStringLiteral("Salvar Zedizovo-Deruvuru Personalizado"),
-                                                                                 kFiltro, QStringLiteral("pcp"), arquivoAtual_, this)
-                                               : QString();
+    const QString caminho = principal_.Dialogo().GetSaveName(QStringLiteral("Salvar Zedizovo-Deruvuru Personalizado"), kFiltro,
+                                                             QStringLiteral("pcp"), arquivoAtual_, this);
     update();
     if (caminho.isEmpty()) return false;
     arquivoAtual_ = caminho;
@@ -659,7 +660,7 @@ void Personalizado::Form_Unload() {
     const TabelaEditor tabela = Tabela();
     for (int r = 1; r <= NumRuvuzeze; ++r)
         for (int c = 1; c <= 4; ++c) modulo_.TabelaPersonalizada(r + 1)(c) = tabela[size_t(r - 1)][size_t(c - 1)];
-    if (principal_.janela) principal_.janela->setEnabled(true);
+    if (QWidget* dona = principal_.Janela()) dona->setEnabled(true);
 }
 
 }  // namespace zadorira

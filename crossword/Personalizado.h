@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 #include "crossword/ArquivoPCP.h"
 #include "crossword/ZadoriraModulo.h"
@@ -28,28 +27,29 @@ class PictureBox;
 namespace zadorira {
 
 // What the editor uses of the main window.
-struct JanelaPersonalizado {
+class JanelaPersonalizado {
+public:
+    virtual ~JanelaPersonalizado() = default;
     // Owner of the editor and of its dialogs; enabled again when the editor closes.
-    QWidget* janela = nullptr;
-    // The program's shared dialog object.
-    CommonDialogCls* Dialogo = nullptr;
-    // Saves the game on the board, clearing NomeDefinido when the user gave no name.
-    std::function<void()> menuArquivoSalvar_Click;
-    // Builds a crossword; with CruzadaPersonalizada set it takes RuvuzezePersonalizadas.
-    std::function<void()> GerarCruzada;
+    virtual QWidget* Janela() = 0;
+    virtual CommonDialogCls& Dialogo() = 0;
     // The colour of pixel (x, y) of the hint panel picDicas.
-    std::function<plat::OleColor(int x, int y)> PontoDicas;
+    virtual plat::OleColor PontoDicas(int x, int y) const = 0;
+    // Saves the game on the board, clearing NomeDefinido when the user gave no name.
+    virtual void menuArquivoSalvar_Click() = 0;
+    // Builds a crossword; with CruzadaPersonalizada set it takes RuvuzezePersonalizadas.
+    virtual void GerarCruzada() = 0;
+    virtual void ExibirMenu() = 0;
 };
 
 // The command "Criar &Personalizado": offers to save a changed game, shows the editor modally and,
 // when the editor was closed by "&Criar", generates the custom crossword.
-void menuEditarPersonalizado_Click(ZadoriraModulo& modulo, const JanelaPersonalizado& principal);
+void menuEditarPersonalizado_Click(ZadoriraModulo& modulo, JanelaPersonalizado& principal);
 
 // Start-up with a file on the command line: when ArquivoAtual names a ".pcp" or ".xls" file it becomes
 // ArquivoPersonalizado, ArquivoAtual is emptied, the start menu is shown and the editor opens it. False
 // (and nothing done) for any other file.
-bool AbrirPersonalizadoDaLinhaDeComando(ZadoriraModulo& modulo, const JanelaPersonalizado& principal,
-                                         const std::function<void()>& ExibirMenu);
+bool AbrirPersonalizadoDaLinhaDeComando(ZadoriraModulo& modulo, JanelaPersonalizado& principal);
 
 class Personalizado : public QDialog {
     Q_OBJECT
@@ -58,7 +58,7 @@ public:
     static constexpr int Largura = 601;  // 9015 x 6735 twips
     static constexpr int Altura = 449;
 
-    Personalizado(ZadoriraModulo& modulo, const JanelaPersonalizado& principal);
+    Personalizado(ZadoriraModulo& modulo, JanelaPersonalizado& principal);
     ~Personalizado() override;
 
     // The commands of the five buttons. Salvar is true when the table was written.
@@ -127,7 +127,7 @@ private:
     bool SalvarXLS(const QString& caminho);
 
     ZadoriraModulo& modulo_;
-    JanelaPersonalizado principal_;
+    JanelaPersonalizado& principal_;
     QString arquivoAtual_;
     bool alterado_ = false;
     bool criar_ = false;

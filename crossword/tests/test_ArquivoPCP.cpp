@@ -133,3 +133,19 @@ TEST(ArquivoPCP, WordsKeepOnlyTheAlphabetInCapitals) {
     EXPECT_EQ(TerminacaoArquivo(QStringLiteral("/a/JOGO.PCP")), QStringLiteral(".pcp"));
     EXPECT_EQ(TerminacaoArquivo(QStringLiteral("x.Xls")), QStringLiteral(".xls"));
 }
+
+TEST(ArquivoPCP, DamagedCopiesOfAGoodFileNeverBreakTheReader) {
+    const QByteArray bom = EscreverPCP(TabelaExemplo());
+    std::uint32_t estado = 12345;
+    auto proximo = [&estado] { return estado = estado * 1103515245u + 12345u; };
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray copia = bom.left(qsizetype(proximo() % std::uint32_t(bom.size() + 1)));
+        for (int j = 0, n = int(proximo() % 8); j < n && !copia.isEmpty(); ++j)
+            copia[qsizetype(proximo() % std::uint32_t(copia.size()))] = char(proximo() >> 24);
+        const LeituraPCP leitura = LerPCP(copia);
+        if (leitura.erro == ErroPCP::Nenhum) {
+            for (const LinhaPersonalizada& linha : leitura.tabela)
+                for (const QString& campo : linha) EXPECT_FALSE(campo.contains('\r') || campo.contains('\n'));
+        }
+    }
+}

@@ -59,19 +59,31 @@ plat::OleColor Fundo(const QLineEdit* campo) {
     return plat::RGB(c.red(), c.green(), c.blue());
 }
 
+// The main window as the editor sees it: a plain owner, two hint-panel colours, counted commands.
+class JanelaFalsa : public JanelaPersonalizado {
+public:
+    explicit JanelaFalsa(ZadoriraModulo& modulo) : modulo_(modulo) {}
+    QWidget* Janela() override { return &janela; }
+    CommonDialogCls& Dialogo() override { return dialogo; }
+    plat::OleColor PontoDicas(int x, int y) const override { return x == 0 && y == 0 ? kPonto00 : kPonto33; }
+    void menuArquivoSalvar_Click() override {
+        ++salvamentos;
+        modulo_.NomeDefinido = salvarDaNome;
+    }
+    void GerarCruzada() override { ++geracoes; }
+    void ExibirMenu() override { ++menus; }
+
+    QWidget janela;
+    CommonDialogCls dialogo;
+    int salvamentos = 0, geracoes = 0, menus = 0;
+    bool salvarDaNome = true;
+
+private:
+    ZadoriraModulo& modulo_;
+};
+
 class PersonalizadoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        principal.janela = &janelaPrincipal;
-        principal.Dialogo = &dialogo;
-        principal.menuArquivoSalvar_Click = [this] {
-            ++salvamentos;
-            modulo.NomeDefinido = salvarDaNome;
-        };
-        principal.GerarCruzada = [this] { ++geracoes; };
-        principal.PontoDicas = [](int x, int y) { return x == 0 && y == 0 ? kPonto00 : kPonto33; };
-    }
-
     std::unique_ptr<Personalizado> Abrir() { return std::make_unique<Personalizado>(modulo, principal); }
     QString Caminho(const char* nome) const { return pasta.filePath(QString::fromUtf8(nome)); }
 
@@ -85,12 +97,11 @@ protected:
     plat::testing::FakeServices fakes;
     QTemporaryDir pasta;
     ZadoriraModulo modulo;
-    QWidget janelaPrincipal;
-    CommonDialogCls dialogo;
-    JanelaPersonalizado principal;
-    int salvamentos = 0;
-    int geracoes = 0;
-    bool salvarDaNome = true;
+    JanelaFalsa principal{modulo};
+    QWidget& janelaPrincipal = principal.janela;
+    int& salvamentos = principal.salvamentos;
+    int& geracoes = principal.geracoes;
+    bool& salvarDaNome = principal.salvarDaNome;
 };
 
 }  // namespace
@@ -533,8 +544,7 @@ TEST_F(PersonalizadoTest, CommandLineOpensPcpAndXlsInTheEditor) {
         dados(2)(1) = QStringLiteral("PLANILHA");
         ASSERT_TRUE(ExportarPlanilha(exportador, dados, xls, QStringLiteral("Criar Personalizado")));
     }
-    int menus = 0;
-    const auto ExibirMenu = [&] { ++menus; };
+    int& menus = principal.menus;
 
     modulo.ArquivoAtual = pcp;
     fakes.dialogs.ExpectModal([&](QWidget* w) {
@@ -545,7 +555,7 @@ TEST_F(PersonalizadoTest, CommandLineOpensPcpAndXlsInTheEditor) {
         EXPECT_FALSE(janela->Alterado());
         return 0;
     });
-    EXPECT_TRUE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal, ExibirMenu));
+    EXPECT_TRUE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal));
     EXPECT_TRUE(modulo.ArquivoAtual.isEmpty());
     EXPECT_TRUE(modulo.ArquivoPersonalizado.isEmpty());
 
@@ -554,11 +564,11 @@ TEST_F(PersonalizadoTest, CommandLineOpensPcpAndXlsInTheEditor) {
         EXPECT_EQ(static_cast<Personalizado*>(w)->Text1[0]->text(), QStringLiteral("PLANILHA"));
         return 0;
     });
-    EXPECT_TRUE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal, ExibirMenu));
+    EXPECT_TRUE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal));
     EXPECT_EQ(menus, 2);
 
     modulo.ArquivoAtual = Caminho("jogo.kwc");
-    EXPECT_FALSE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal, ExibirMenu));
+    EXPECT_FALSE(AbrirPersonalizadoDaLinhaDeComando(modulo, principal));
     EXPECT_EQ(modulo.ArquivoAtual, Caminho("jogo.kwc"));
     EXPECT_EQ(menus, 2);
 }
