@@ -1,7 +1,6 @@
 // The custom-game editor window: the table of 26 words and hints, its files, and the hand-over to the generator.
 #include "crossword/Personalizado.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -426,7 +425,9 @@ bool Personalizado::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         const auto it = std::find(Text1.begin(), Text1.end(), objeto);
-        if (it != Text1.end() && !tecla->text().isEmpty()) {
+        // Only keys that type a character are filtered, as the runtime's KeyPress saw them; Delete types none.
+        if (it != Text1.end() && !tecla->text().isEmpty() && tecla->key() != Qt::Key_Delete &&
+            tecla->key() != Qt::Key_Escape) {
             const QChar digitada = tecla->text().at(0);
             const std::optional<QChar> aceita = TeclaPalavra(digitada);
             if (!aceita) {

@@ -170,11 +170,20 @@ TEST_F(PersonalizadoTest, WordFieldsTakeCapitalsOfTheAlphabetOnly) {
     EXPECT_EQ(QApplication::focusWidget(), janela->Text1[1]);
     EXPECT_EQ(palavra->text(), QStringLiteral("PÉDE"));
 
+    // Delete edits as usual, and Esc still reaches the cancel button.
+    palavra->setCursorPosition(0);
+    QTest::keyClick(palavra, Qt::Key_Delete);
+    EXPECT_EQ(palavra->text(), QStringLiteral("ÉDE"));
+    EXPECT_EQ(fakes.sound.beeps, 2);
+
     QLineEdit* dica = janela->Text2[0];
     dica->setFocus();
     Digitar(dica, QStringLiteral("Um felino, 1!"));
     EXPECT_EQ(dica->text(), QStringLiteral("Um felino, 1!"));
-    janela->hide();
+    palavra->setFocus();
+    fakes.dialogs.ExpectMsgBox(plat::vbNo, kSalvar);
+    QTest::keyClick(palavra, Qt::Key_Escape);
+    EXPECT_FALSE(janela->isVisible());
 }
 
 TEST_F(PersonalizadoTest, BalloonClosesByItsSignAndByLosingTheFocus) {

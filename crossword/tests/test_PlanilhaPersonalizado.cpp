@@ -71,6 +71,15 @@ TEST_F(PlanilhaPersonalizadoTest, ExportWritesTheSheetAndReadsBackTheSameTable) 
     EXPECT_EQ(sheet.Range("A27").Value().toString(), QStringLiteral("PALAVRAZ"));
     EXPECT_EQ(sheet.UsedRange().LastRow(), 27);
     EXPECT_EQ(sheet.UsedRange().LastColumn(), 4);
+    // The formats survive the file.
+    EXPECT_EQ(sheet.FormatAt(1, 3).fill.color.index, 11);
+    EXPECT_TRUE(sheet.FormatAt(1, 3).font.bold);
+    EXPECT_EQ(sheet.FormatAt(2, 1).font.name, QStringLiteral("Fixedsys"));
+    EXPECT_EQ(sheet.FormatAt(2, 1).fill.color.index, 2);
+    EXPECT_EQ(sheet.FormatAt(27, 4).bottom.weight, xl::xlMedium);
+    EXPECT_NEAR(sheet.Columns("A:A").ColumnWidth(), 22, 0.01);
+    EXPECT_NEAR(sheet.Columns("D:D").ColumnWidth(), 24.71, 0.01);
+    EXPECT_EQ(sheet.FormatAt(60, 8).fill.color.rgb, std::optional<std::uint32_t>(plat::RGB(220, 220, 220)));
 
     TabelaTextos lida;
     ASSERT_TRUE(LerDados(caminho, NomePlanilhaPersonalizado, lida));
