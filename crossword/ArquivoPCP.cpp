@@ -12,10 +12,17 @@ namespace zadorira {
 namespace {
 
 const QString kAssinatura = QStringLiteral("Orlim Quarvenich - Zedizovo-Deruvuru ");
+const QString kVersaoAtual = QStringLiteral("8.0");
+
+bool LetraDoAlfabeto(QChar letra) {
+    const char16_t c = letra.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= 192 && c <= 197) || (c >= 199 && c <= 207) || (c >= 210 && c <= 214) ||
+           (c >= 217 && c <= 220);
+}
 
 }  // namespace
 
-QString CabecalhoPCP() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
+QString CabecalhoPCP() { return kAssinatura + kVersaoAtual; }
 
 bool CabecalhoPCPAceito(const QString& linha) {
     for (const char* versao : {"8.0", "7.0", "6.0", "5.0", "4.0"})
@@ -70,12 +77,6 @@ LeituraPCP LerArquivoPCP(const QString& caminho) {
 
 bool SalvarArquivoPCP(const QString& caminho, const TabelaEditor& tabela, QString* erro) {
     return plat::ReplaceFile(caminho, EscreverPCP(tabela), erro);
-}
-
-bool LetraDoAlfabeto(QChar letra) {
-    const char16_t c = letra.unicode();
-    return (c >= u'A' && c <= u'Z') || (c >= 192 && c <= 197) || (c >= 199 && c <= 207) || (c >= 210 && c <= 214) ||
-           (c >= 217 && c <= 220);
 }
 
 QString LimparPalavra(const QString& texto) {

@@ -12,15 +12,12 @@
 
 namespace zadorira {
 
-// The program's title, which also names the header of the files it writes.
-inline const QString TituloPrograma = QStringLiteral("Zedizovo-Deruvuru 8.0");
-
 // One row of the editor: the word, then its easy, medium and hard hint.
 using LinhaPersonalizada = std::array<QString, 4>;
 // The editor's 26 rows, row r at index r - 1.
 using TabelaEditor = std::array<LinhaPersonalizada, NumRuvuzeze>;
 
-// The header the writer puts on line 1.
+// The header the writer puts on line 1: the signature and the program's title.
 QString CabecalhoPCP();
 // Whether a first line is one of the headers of the versions that wrote this format (exact, case included).
 bool CabecalhoPCPAceito(const QString& linha);
@@ -46,10 +43,8 @@ LeituraPCP LerArquivoPCP(const QString& caminho);
 // Replaces the file in one step; false with a reason when it could not be written.
 bool SalvarArquivoPCP(const QString& caminho, const TabelaEditor& tabela, QString* erro = nullptr);
 
-// The word alphabet: A to Z and the accented capitals of the code page that words may carry.
-bool LetraDoAlfabeto(QChar letra);
 // A word as its field keeps it: blanks trimmed at both ends, then only the letters whose capital form is
-// in the alphabet, each as its capital.
+// in the word alphabet (A to Z and the accented capitals words may carry), each as its capital.
 QString LimparPalavra(const QString& texto);
 // A character typed into a word field: its capital when it may stand there (or a backspace, tab or Enter),
 // nothing when it is refused.

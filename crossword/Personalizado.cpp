@@ -80,45 +80,44 @@ public:
     Ampulheta& operator=(const Ampulheta&) = delete;
 };
 
-// Colours the screen can show: 2 to the power of its bits per pixel (one plane).
-double NumeroDeCores() { return std::pow(2.0, plat::Current().screen->ColorDepth()); }
+// Colours a device shows: 2 to the bits per pixel, times the planes.
+double NumeroDeCores(int bitsPorPixel, int planos = 1) { return std::pow(2.0, bitsPorPixel) * planos; }
 
-int Vermelho(long c) { return int(c & 0xFF); }
-int Verde(long c) { return int((c >> 8) & 0xFF); }
-int Azul(long c) { return int((c >> 16) & 0xFF); }
-int Limitar(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+int Vermelho(plat::OleColor c) { return int(c & 0xFF); }
+int Verde(plat::OleColor c) { return int((c >> 8) & 0xFF); }
+int Azul(plat::OleColor c) { return int((c >> 16) & 0xFF); }
+int Limitar(int v) { return std::clamp(v, 0, 255); }
 
-// Adds R, G and B to every pixel of the picture, each channel held within 0 to 255.
-void AjustarCores(plat::PictureBox& figura, int R, int G, int B) {
-    const int w = figura.Image().width(), h = figura.Image().height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const long c = figura.Point(x, y);
-            figura.PSet(x, y, plat::RGB(Limitar(Vermelho(c) + R), Limitar(Verde(c) + G), Limitar(Azul(c) + B)));
+// Adds the offsets to every pixel's channels, each held within 0..255.
+void AjustarCores(QImage& imagem, std::int32_t vermelho, std::int32_t verde, std::int32_t azul) {
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QRgb c = imagem.pixel(x, y);
+            imagem.setPixel(x, y, qRgb(Limitar(qRed(c) + vermelho), Limitar(qGreen(c) + verde), Limitar(qBlue(c) + azul)));
         }
 }
 
-// Moves every channel away from (above 0) or toward (below 0) the picture's mean brightness; a colour
-// pushed out of range hands half its excess to each of its other channels.
-void AjustarContraste(plat::PictureBox& figura, int contraste) {
-    const int w = figura.Image().width(), h = figura.Image().height();
+// Spreads the channels about the picture's mean brightness (contrast held within -100..250); a colour pushed
+// out of range hands half its excess to each of its other channels. An empty picture is left alone.
+void AjustarContraste(QImage& imagem, std::int32_t contraste) {
+    const int w = imagem.width(), h = imagem.height();
     if (w * h <= 0) return;
     contraste = std::clamp(contraste, -100, 250);
-    long soma = 0;
+    std::int32_t soma = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const long c = figura.Point(x, y);
-            soma += (Vermelho(c) + Verde(c) + Azul(c)) / 3;
+            const QRgb c = imagem.pixel(x, y);
+            soma += (qRed(c) + qGreen(c) + qBlue(c)) / 3;
         }
-    const long m = soma / (w * h);
+    const int m = soma / (w * h);
     const float f = float(contraste + 100) / 100.0f;
     std::array<int, 256> T{};
     for (int v = 0; v < 256; ++v) T[size_t(v)] = int(plat::RoundHalfEven(double(f * float(v - m) + float(m))));
+    const auto fora = [](int v) { return v < 0 || v > 255; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const long c = figura.Point(x, y);
-            int B = T[size_t(Azul(c))], G = T[size_t(Verde(c))], R = T[size_t(Vermelho(c))];
-            auto fora = [](int v) { return v < 0 || v > 255; };
+            const QRgb c = imagem.pixel(x, y);
+            int B = T[size_t(qBlue(c))], G = T[size_t(qGreen(c))], R = T[size_t(qRed(c))];
             while (fora(B) || fora(G) || fora(R)) {
                 if (B <= 0 && G <= 0 && R <= 0) B = G = R = 0;
                 if (B >= 255 && G >= 255 && R >= 255) B = G = R = 255;
@@ -129,7 +128,7 @@ void AjustarContraste(plat::PictureBox& figura, int contraste) {
                 if (R < 0) { const int d = R / 2; G += d; B += d; R = 0; }
                 if (R > 255) { const int d = (R - 255) / 2; R = 255; G += d; B += d; }
             }
-            figura.PSet(x, y, plat::RGB(R, G, B));
+            imagem.setPixel(x, y, qRgb(R, G, B));
         }
 }
 
@@ -369,11 +368,11 @@ void Personalizado::CoresLinhas() {
     auto pintarLinha = [this](int i, plat::OleColor cor) {
         for (auto* coluna : {&Text1, &Text2, &Text3, &Text4}) PintarFundo((*coluna)[size_t(i)], cor);
     };
-    if (NumeroDeCores() > 256) {
+    if (NumeroDeCores(plat::Current().screen->ColorDepth()) > 256) {
         picCor->SetBackColor(ponto(0, 0));
         picCor->Cls();
-        AjustarCores(*picCor, 115, 115, 115);
-        AjustarContraste(*picCor, -35);
+        AjustarCores(picCor->Image(), 115, 115, 115);
+        AjustarContraste(picCor->Image(), -35);
         const plat::OleColor clara = plat::OleColor(picCor->Point(0, 0));
         const plat::OleColor escura = ponto(3, 3);
         for (int i = 0; i < NumRuvuzeze; ++i) pintarLinha(i, i % 2 == 1 ? clara : escura);

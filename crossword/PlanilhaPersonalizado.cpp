@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "controls/PlanilhaExcelCtl.h"
-#include "crossword/ArquivoPCP.h"
 #include "platform/Colors.h"
 #include "platform/Services.h"
 
@@ -24,6 +23,7 @@ namespace {
 const QString kCR2 = QStringLiteral("\r\r");
 const QString kTituloEditor = QStringLiteral("Criar Personalizado");
 const QString kTituloErro = QStringLiteral("Impossível continuar");
+const QString kTituloPrograma = QStringLiteral("Zedizovo-Deruvuru 8.0");
 
 // The name of the cell in row linha and column coluna, as "AB3"; no letters for a column below 1 and
 // no digits for a row below 1.
@@ -135,7 +135,7 @@ void AvisarNaoSubstituiu(const QString& caminho) {
 bool ExportarPlanilha(PlanilhaExcelCtl& PlanilhaExcel, const TabelaPlanilha& tabela, const QString& caminho,
                       const QString& tituloEditor) {
     const QString provisorio = CaminhoProvisorio(caminho);
-    PlanilhaExcel.SetExcelCaption(TituloPrograma);
+    PlanilhaExcel.SetExcelCaption(kTituloPrograma);
     PlanilhaExcel.SetTitle(tituloEditor);
     PlanilhaExcel.SetPlanilha(NomePlanilhaPersonalizado);
     PlanilhaExcel.SetFecharAoTerminar(true);
@@ -146,7 +146,7 @@ bool ExportarPlanilha(PlanilhaExcelCtl& PlanilhaExcel, const TabelaPlanilha& tab
         salvo = PlanilhaExcel.Show(DadosPlanilha(tabela));
     } catch (const plat::Error& e) {
         plat::MsgBox(caminho + kCR2 + QStringLiteral("Não foi possível salvar o arquivo acima!") + kCR2 + e.Description(),
-                     plat::vbExclamation, TituloPrograma);
+                     plat::vbExclamation, kTituloPrograma);
     }
     if (salvo) {
         std::error_code erro;
@@ -169,7 +169,7 @@ bool LerPlanilha(const QString& P_NomePlanilha, TabelaTextos& P_Dados, xl::Appli
         if (planilha->Visible() != xl::xlSheetVisible) planilha->SetVisible(xl::xlSheetVisible);
     } catch (const plat::Error&) {
         plat::MsgBox(QStringLiteral("A planilha '") + P_NomePlanilha + QStringLiteral("' não foi encontrada!"),
-                     plat::vbExclamation, TituloPrograma);
+                     plat::vbExclamation, kTituloPrograma);
         return false;
     }
     planilha->Cells().SetColumnsHidden(false);
