@@ -57,7 +57,7 @@ QString TextoDoValor(const QVariant& valor) {
         const double numero = valor.toDouble();
         if (std::isfinite(numero) && numero == std::trunc(numero) && std::fabs(numero) < 1e15)
             return QString::number(static_cast<long long>(numero));
-        return QString::number(numero, 'g', 15).replace('.', ',');
+        return QString::number(numero, 'g', 15).replace('.', ',').toUpper();
     }
     return valor.toString();
 }
