@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -20,6 +21,18 @@
 
 namespace {
 
+// A small check mark on the mask colour, drawn here, in the given colour.
+plat::Picture CheckMark(QColor colour) {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setPen(QPen(colour, 3));
+    p.drawLine(3, 8, 7, 12);
+    p.drawLine(7, 12, 13, 3);
+    p.end();
+    return plat::Picture::FromImage(img);
+}
+
 // ---- XPButtonCtl: the fourteen looks under each colour scheme, with switches for the shared settings ----
 QWidget* MakeXPButtonPage() {
     auto* page = new QWidget;
@@ -33,10 +46,11 @@ QWidget* MakeXPButtonPage() {
     auto* soft = new QCheckBox(QStringLiteral("SoftBevel"));
     auto* focusRect = new QCheckBox(QStringLiteral("ShowFocusRect"));
     focusRect->setChecked(true);
+    auto* picture = new QCheckBox(QStringLiteral("PictureNormal"));
     auto* effect = new QSpinBox;
     effect->setRange(0, 3);
     effect->setPrefix(QStringLiteral("SpecialEffect "));
-    for (QWidget* w : std::initializer_list<QWidget*>{enabled, isDefault, twoState, soft, focusRect, effect})
+    for (QWidget* w : std::initializer_list<QWidget*>{enabled, isDefault, twoState, soft, focusRect, picture, effect})
         switches->addWidget(w);
     switches->addStretch();
     outer->addLayout(switches);
@@ -97,6 +111,14 @@ QWidget* MakeXPButtonPage() {
     QObject::connect(soft, &QCheckBox::toggled, page, [each](bool on) { each([on](auto* b) { b->SetSoftBevel(on); }); });
     QObject::connect(focusRect, &QCheckBox::toggled, page,
                      [each](bool on) { each([on](auto* b) { b->SetShowFocusRect(on); }); });
+    QObject::connect(picture, &QCheckBox::toggled, page, [each](bool on) {
+        const plat::Picture normal = on ? CheckMark(QColor(0, 128, 0)) : plat::Picture();
+        const plat::Picture over = on ? CheckMark(QColor(230, 120, 0)) : plat::Picture();
+        each([&](auto* b) {
+            b->SetPictureNormal(normal);
+            b->SetPictureOver(over);
+        });
+    });
     QObject::connect(effect, &QSpinBox::valueChanged, page,
                      [each](int v) { each([v](auto* b) { b->SetSpecialEffect(v); }); });
     return page;

@@ -291,3 +291,24 @@ TEST_F(XPButtonEvents, NothingPaintsWhileSuspendedHiddenOrFlat) {
     btn->SetCaption("Sem altura");
     EXPECT_EQ(btn->PaintCount(), painted);
 }
+
+TEST_F(XPButtonEvents, CharactersArriveInTheEightBitCodePage) {
+    std::vector<int> typed;
+    QObject::connect(btn, &XPButtonCtl::KeyPress, btn, [&](int& ascii) { typed.push_back(ascii); });
+    Key(btn, QEvent::KeyPress, Qt::Key_Ccedilla, QString::fromUtf8("ç"));
+    Key(btn, QEvent::KeyPress, Qt::Key_unknown, QString::fromUtf8("€"));
+    Key(btn, QEvent::KeyPress, Qt::Key_Left);  // no character
+    EXPECT_EQ(typed, std::vector<int>({231, 128}));
+}
+
+TEST_F(XPButtonEvents, MousePointerCodesChooseTheCursor) {
+    btn->SetMousePointer(11);
+    EXPECT_EQ(btn->cursor().shape(), Qt::WaitCursor);
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    btn->SetMouseIcon(plat::Picture::FromImage(icon));
+    btn->SetMousePointer(99);
+    EXPECT_EQ(btn->cursor().shape(), Qt::BitmapCursor);
+    btn->SetMousePointer(0);
+    EXPECT_FALSE(btn->testAttribute(Qt::WA_SetCursor));
+}

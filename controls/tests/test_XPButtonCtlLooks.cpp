@@ -491,3 +491,20 @@ TEST_F(XPButtonPictures, IconTransparencyTakesTheMaskColour) {
     btn->SetUseMaskColor(false);
     EXPECT_EQ(Px(*btn, x + 1, y + 1), RGB(192, 192, 192));
 }
+
+// Tiny buttons draw outside their few pixels; nothing may reach past the image.
+TEST_F(XPButtonLooks, TinySizesPaintEveryLookSafely) {
+    btn->SetCaption("&Texto longo demais");
+    btn->SetPictureNormal(plat::Picture::FromImage(Filled(8, 8, qRgb(0, 0, 255))));
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(5, 4)}) {
+        btn->resize(size);
+        for (int type = 0; type <= 15; ++type) {
+            for (bool enabled : {true, false}) {
+                btn->SetEnabled(enabled);
+                Look(type, true);
+                Press();
+                EXPECT_EQ(btn->Image().size(), size);
+            }
+        }
+    }
+}
