@@ -271,7 +271,7 @@ void EditarRuvuzeze::Command5_Click() {
     Text1->setFocus();
 }
 
-void EditarRuvuzeze::Command3_Click() { close(); }
+void EditarRuvuzeze::Command3_Click() { reject(); }
 
 void EditarRuvuzeze::Text1_LostFocus() {
     const QString texto = Text1->text();

@@ -252,7 +252,7 @@ void frmAdicionar::btnOk_Click() {
     }
 }
 
-void frmAdicionar::btnCancelar_Click() { close(); }
+void frmAdicionar::btnCancelar_Click() { reject(); }
 
 void menuEditarRuvuzezeAdicionar_Click(ZadoriraModulo& modulo, CommonDialogCls& dialogo, ctl::DodorivuzCtl& arquivador,
                                        QWidget* janela) {
