@@ -25,11 +25,24 @@ constexpr plat::OleColor kTextoRealce = plat::RGB(0, 0, 255);
 constexpr plat::OleColor kFundoForma = plat::vbWindowBackground;
 
 int Px(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Colours are stored as whole numbers, system-colour codes as given.
+plat::OleColor LerCor(const PropertyBag& bag, const char* key, plat::OleColor padrao) {
+    return static_cast<plat::OleColor>(bag.Read<qint64>(key, static_cast<qint64>(padrao)) & 0xFFFFFFFF);
+}
+void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleColor padrao) {
+    bag.WriteProperty(key, QVariant::fromValue<qint64>(c), QVariant::fromValue<qint64>(padrao));
+}
 }  // namespace
+
+void RegistrarRecursos() {
+    static const bool feito = (RegistrarRecursosControles(), true);
+    (void)feito;
+}
 
 QCursor CursorMao() {
     static const QCursor cursor = [] {
-        RegistrarRecursosControles();
+        RegistrarRecursos();
         const QPixmap mao(QStringLiteral(":/controls/Mao.png"));
         return mao.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mao, 5, 0);
     }();
@@ -47,6 +60,21 @@ HotMenuCtl::HotMenuCtl(QWidget* parent)
 }
 
 HotMenuCtl::~HotMenuCtl() { Reset(); }
+
+// ---- Persisted settings ----
+
+void HotMenuCtl::ReadProperties(const PropertyBag& bag) {
+    backColor_ = LerCor(bag, "BackColor", plat::vbButtonFace);
+    setEnabled(bag.Read<bool>("Enabled", true));
+    itemColor_ = LerCor(bag, "ItemColor", 0);
+    AplicarCorItens();
+}
+
+void HotMenuCtl::WriteProperties(PropertyBag& bag) const {
+    GravarCor(bag, "BackColor", backColor_, plat::vbButtonFace);
+    bag.WriteProperty("Enabled", Enabled(), true);
+    GravarCor(bag, "ItemColor", itemColor_, 0);
+}
 
 // ---- Properties ----
 

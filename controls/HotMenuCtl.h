@@ -8,18 +8,21 @@
 
 #include <vector>
 
+#include "controls/PropertyBag.h"
 #include "platform/Colors.h"
 #include "platform/Services.h"
 
 namespace ctl {
 
+// Registers the shared controls' pictures under ":/controls" (the library is linked statically).
+void RegistrarRecursos();
 // The pointing hand over the menu's captions and the About box's links; its hot spot is the fingertip.
 QCursor CursorMao();
 
 class HotMenuCtl : public QWidget {
     Q_OBJECT
 public:
-    // The windowless pieces the menu is drawn from, in the surface's pixels.
+    // The windowless shapes, lines and captions the menu is drawn from, in the surface's pixels.
     struct Forma {  // a circle shape, or the bar it turns into
         bool Visible = false;
         double Left = 0, Top = 0, Width = 10, Height = 10;
@@ -42,10 +45,17 @@ public:
     explicit HotMenuCtl(QWidget* parent = nullptr);
     ~HotMenuCtl() override;
 
+    // ---- Persisted settings ----
+    // Loads a stored instance; absent keys take their defaults.
+    void ReadProperties(const PropertyBag& bag);
+    // Stores the settings; a value equal to its default is left out.
+    void WriteProperties(PropertyBag& bag) const;
+
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }
     void SetBackColor(plat::OleColor c);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own state, whatever its window's.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool on);
     // Border colour of every circle, bar and line; the captions keep theirs.
     plat::OleColor ItemColor() const { return itemColor_; }

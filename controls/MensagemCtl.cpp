@@ -17,6 +17,14 @@ namespace ctl {
 namespace {
 constexpr int kMinimo = 64;  // 960 twips
 
+// Colours are stored as whole numbers, system-colour codes as given.
+plat::OleColor LerCor(const PropertyBag& bag, const char* key, plat::OleColor padrao) {
+    return static_cast<plat::OleColor>(bag.Read<qint64>(key, static_cast<qint64>(padrao)) & 0xFFFFFFFF);
+}
+void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleColor padrao) {
+    bag.WriteProperty(key, QVariant::fromValue<qint64>(c), QVariant::fromValue<qint64>(padrao));
+}
+
 // The platform's virtual-key code of a Qt key: letters and digits keep their codes, the rest by table.
 int CodigoTecla(const QKeyEvent* e) {
     const int k = e->key();
@@ -39,6 +47,19 @@ MensagemCtl::MensagemCtl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     resize(235, 99);  // the designed 3525 x 1485 twips
+}
+
+void MensagemCtl::ReadProperties(const PropertyBag& bag) {
+    // The balloon is built by the resize that follows the placement, not here.
+    backColor_ = LerCor(bag, "BackColor", plat::vbButtonFace);
+    setEnabled(bag.Read<bool>("Enabled", true));
+    posSeta_ = bag.Read<int>("PosSeta", 3);
+}
+
+void MensagemCtl::WriteProperties(PropertyBag& bag) const {
+    GravarCor(bag, "BackColor", backColor_, plat::vbButtonFace);
+    bag.WriteProperty("Enabled", Enabled(), true);
+    bag.WriteProperty("PosSeta", posSeta_, 3);
 }
 
 void MensagemCtl::SetBackColor(plat::OleColor c) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "controls/PropertyBag.h"
 #include "platform/Colors.h"
 #include "platform/Region.h"
 
@@ -16,10 +17,17 @@ class MensagemCtl : public QWidget {
 public:
     explicit MensagemCtl(QWidget* parent = nullptr);
 
+    // ---- Persisted settings ----
+    // Loads a stored instance; absent keys take their defaults.
+    void ReadProperties(const PropertyBag& bag);
+    // Stores the settings; a value equal to its default is left out.
+    void WriteProperties(PropertyBag& bag) const;
+
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }
     void SetBackColor(plat::OleColor c);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own state, whatever its window's.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool on);
     // Where the arrow is, 1 to 8; other values are kept and leave the balloon empty.
     int PosSeta() const { return posSeta_; }

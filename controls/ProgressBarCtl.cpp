@@ -16,11 +16,36 @@ namespace ctl {
 namespace {
 // A box given by two corner pixels, both inside it.
 plat::Rect Caixa(int x1, int y1, int x2, int y2) { return {x1, y1, x2 + 1, y2 + 1}; }
+
+// Colours are stored as whole numbers, system-colour codes as given.
+plat::OleColor LerCor(const PropertyBag& bag, const char* key, plat::OleColor padrao) {
+    return static_cast<plat::OleColor>(bag.Read<qint64>(key, static_cast<qint64>(padrao)) & 0xFFFFFFFF);
+}
+void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleColor padrao) {
+    bag.WriteProperty(key, QVariant::fromValue<qint64>(c), QVariant::fromValue<qint64>(padrao));
+}
 }  // namespace
 
 ProgressBarCtl::ProgressBarCtl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(108, 86);  // the designed 1620 x 1290 twips
+}
+
+void ProgressBarCtl::ReadProperties(const PropertyBag& bag) {
+    backColor_ = LerCor(bag, "BackColor", plat::vbButtonFace);
+    foreColor_ = LerCor(bag, "ForeColor", plat::vbHighlight);
+    value_ = bag.Read<int>("Value", 50);  // as stored, not clamped
+    borderLight_ = LerCor(bag, "BorderLight", plat::vb3DHighlight);
+    borderShadow_ = LerCor(bag, "BorderShadow", plat::vbButtonShadow);
+    UserControl_Resize();
+}
+
+void ProgressBarCtl::WriteProperties(PropertyBag& bag) const {
+    GravarCor(bag, "BackColor", backColor_, plat::vbButtonFace);
+    GravarCor(bag, "ForeColor", foreColor_, plat::vbHighlight);
+    bag.WriteProperty("Value", value_, 50);
+    GravarCor(bag, "BorderLight", borderLight_, plat::vb3DHighlight);
+    GravarCor(bag, "BorderShadow", borderShadow_, plat::vbButtonShadow);
 }
 
 void ProgressBarCtl::SetBackColor(plat::OleColor New_BackColor) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "controls/PropertyBag.h"
 #include "platform/Colors.h"
 
 namespace ctl {
@@ -12,6 +13,12 @@ class ProgressBarCtl : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressBarCtl(QWidget* parent = nullptr);
+
+    // ---- Persisted settings ----
+    // Loads a stored instance; absent keys take their defaults.
+    void ReadProperties(const PropertyBag& bag);
+    // Stores the settings; a value equal to its default is left out.
+    void WriteProperties(PropertyBag& bag) const;
 
     // ---- Properties ----
     plat::OleColor BackColor() const { return backColor_; }

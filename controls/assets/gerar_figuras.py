@@ -72,7 +72,7 @@ LETRAS = {
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
 }
 
-# The sixteen colours of the suite's palette, for the row of game pieces.
+# Bright colours of the suite's palette, for the row of round counters.
 PALETA = [(0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128), (128, 128, 0), (0, 0, 255),
           (0, 255, 0), (0, 255, 255), (255, 0, 0), (255, 0, 255), (255, 255, 0)]
 
@@ -115,7 +115,7 @@ def banner():
                     if bit == "1":
                         px, py = tx + 4 + gx * 2, y0 + 2 + gy * 2
                         box(px, py, px + 2, py + 2, (0, 40, 90))
-    # A row of round pieces in the palette's colours below the name.
+    # A row of round counters in the palette's colours below the name.
     cy = 80
     n = len(PALETA)
     step = 20
@@ -130,7 +130,7 @@ def banner():
                     img[y][x] = mix(c, (255, 255, 255), 0.6 * light)
                 elif d <= 7.5:
                     img[y][x] = mix(c, (0, 0, 0), 0.45)
-    # A thin dark rule above the pieces.
+    # A thin dark rule above the counters.
     box(20, 68, W - 20, 69, (0, 60, 115))
     png("Autor.png", W, H, img, False)
 

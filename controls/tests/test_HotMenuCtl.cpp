@@ -322,3 +322,23 @@ TEST(HotMenuCtl, SmallSurfaces) {
         EXPECT_EQ(t.menu->size(), QSize(7, 7));
     }
 }
+
+TEST(HotMenuCtl, StoredSettings) {
+    Menu t;
+    ctl::PropertyBag bag;
+    HotMenuCtl fresh;
+    fresh.WriteProperties(bag);
+    EXPECT_TRUE(bag.IsEmpty());
+
+    // A loaded instance takes the stored item colour for every shape and line, black when none is stored.
+    t.menu->ReadProperties(ctl::PropertyBag{{"BackColor", qint64(plat::RGB(9, 9, 9))}});
+    EXPECT_EQ(t.menu->BackColor(), plat::RGB(9, 9, 9));
+    EXPECT_EQ(t.menu->cirPasso1().BorderColor, 0u);
+    EXPECT_EQ(t.menu->linPasso4(1).BorderColor, 0u);
+    t.menu->ReadProperties(ctl::PropertyBag{{"ItemColor", qint64(plat::RGB(0, 0, 128))}, {"Enabled", false}});
+    EXPECT_EQ(t.menu->cirPasso3(1).BorderColor, plat::RGB(0, 0, 128));
+    EXPECT_FALSE(t.menu->Enabled());
+    t.menu->WriteProperties(bag);
+    EXPECT_EQ(bag.Read<qint64>("ItemColor", 0), qint64(plat::RGB(0, 0, 128)));
+    EXPECT_FALSE(bag.Contains("BackColor"));
+}

@@ -164,3 +164,31 @@ TEST(MensagemCtl, KeysPassOnToTheHost) {
     EXPECT_EQ(seen, (std::vector<QString>{"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyDown 27 0", "KeyPress 27",
                                           "KeyUp 27 0"}));
 }
+
+TEST(MensagemCtl, StoredSettings) {
+    plat::testing::FakeServices fakes;
+    Host host(201, 74);
+    // A new instance shows the tip background; the store's default for it is the button face.
+    EXPECT_EQ(host.panel->BackColor(), plat::vbInfoBackground);
+    EXPECT_EQ(host.panel->PosSeta(), 3);
+    // A disabled window does not make the panel's own state false.
+    host.window.setEnabled(false);
+    EXPECT_TRUE(host.panel->Enabled());
+    ctl::PropertyBag bag;
+    host.panel->WriteProperties(bag);
+    host.window.setEnabled(true);
+    EXPECT_TRUE(bag.Contains("BackColor"));
+    EXPECT_FALSE(bag.Contains("PosSeta"));
+    EXPECT_FALSE(bag.Contains("Enabled"));
+
+    // Reading stores the values without building the balloon.
+    const int builds = host.panel->BuildCount();
+    host.panel->ReadProperties(ctl::PropertyBag{{"PosSeta", 7}, {"Enabled", false}});
+    EXPECT_EQ(host.panel->PosSeta(), 7);
+    EXPECT_EQ(host.panel->BackColor(), plat::vbButtonFace);
+    EXPECT_FALSE(host.panel->Enabled());
+    EXPECT_EQ(host.panel->BuildCount(), builds);
+    host.panel->resize(210, 80);
+    EXPECT_EQ(host.panel->BuildCount(), builds + 1);
+    EXPECT_TRUE(host.panel->Balao()->Contains(25, 78));  // the arrow now at the bottom left
+}

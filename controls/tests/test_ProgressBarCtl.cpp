@@ -206,3 +206,31 @@ TEST(ProgressBarCtl, MouseReachesTheHostInTheBarsPixels) {
     QTest::mouseClick(bar.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(17, 6));
     EXPECT_EQ(seen, (std::vector<QString>{"MouseDown 1 1 17 6", "MouseUp 1 1 17 6", "Click"}));
 }
+
+TEST(ProgressBarCtl, StoredSettings) {
+    plat::testing::FakeServices fakes;
+    ctl::PropertyBag vazio;
+    ProgressBarCtl().WriteProperties(vazio);
+    EXPECT_TRUE(vazio.IsEmpty());  // every value at its default
+
+    // The progress window stores only Value = 0, so its bar starts empty; a stored value is not clamped.
+    auto bar = MakeBar(40, 10);
+    bar->ReadProperties(ctl::PropertyBag{{"Value", 0}});
+    EXPECT_EQ(bar->Value(), 0);
+    EXPECT_EQ(bar->BackColor(), plat::vbButtonFace);
+    EXPECT_TRUE(BarColumns(*bar, 4).empty());
+    bar->ReadProperties(ctl::PropertyBag{{"Value", 300}, {"ForeColor", qint64(kBar)}});
+    EXPECT_EQ(bar->Value(), 300);
+
+    ctl::PropertyBag bag;
+    bar->SetBorderShadow(plat::RGB(1, 2, 3));
+    bar->SetValue(7);
+    bar->WriteProperties(bag);
+    ProgressBarCtl copy;
+    copy.ReadProperties(bag);
+    EXPECT_EQ(copy.Value(), 7);
+    EXPECT_EQ(copy.ForeColor(), kBar);
+    EXPECT_EQ(copy.BorderShadow(), plat::RGB(1, 2, 3));
+    EXPECT_EQ(copy.BorderLight(), plat::vb3DHighlight);
+    EXPECT_FALSE(bag.Contains("BorderLight"));
+}
