@@ -10,6 +10,8 @@
 #include "platform/Records.h"
 
 class QCheckBox;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 

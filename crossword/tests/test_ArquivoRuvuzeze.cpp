@@ -1,8 +1,11 @@
 // The word file's shared rules: the alphabet, the Portuguese order of the reorganisation and the atomic rewrites.
+#include <QCollator>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "crossword/ArquivoRuvuzeze.h"
 #include "platform/Cp1252.h"
@@ -83,6 +86,27 @@ TEST(ReorganizarRuvuzeze, ATrailingPartialRecordCountsFromHalfARecordAndIsPadded
     EXPECT_EQ(depois.mid(70, 58), QByteArray(58, ' '));
     // 128 + 60 bytes: 1.47 records round to 1, the partial record is not read.
     EXPECT_EQ(Palavras(ConteudoReorganizado(completo.left(188))), QStringList{"BOLA"});
+}
+
+TEST(ReorganizarRuvuzeze, AnyContentGivesSortedWholeRecordsTakenFromIt) {
+    std::mt19937 gerador(7);
+    const QByteArray pedacos[] = {Registro("CASA"), Registro("ÁRVORE"), Registro(""), Registro("bola"), "  ", "\0\0",
+                                  "\xc9GUA", QByteArray(100, 'Z'), "\xff\x81"};
+    const QCollator& colacao = ColacaoPortuguesa();
+    for (int rodada = 0; rodada < 200; ++rodada) {
+        QByteArray conteudo;
+        for (int n = int(gerador() % 12); n > 0; --n) conteudo += pedacos[gerador() % std::size(pedacos)];
+        const QByteArray depois = ConteudoReorganizado(conteudo);
+        ASSERT_EQ(depois.size() % 128, 0);
+        ASSERT_LE(depois.size(), conteudo.size() + 127);
+        for (qsizetype i = 0; i < depois.size(); i += 128) {
+            ASSERT_NE(depois[i], ' ');
+            if (i > 0) {
+                ASSERT_LE(colacao.compare(plat::FromCp1252(depois.mid(i - 128, 128)), plat::FromCp1252(depois.mid(i, 128))), 0);
+            }
+        }
+        ASSERT_EQ(ConteudoReorganizado(depois), depois) << "a sorted list stays as it is";
+    }
 }
 
 class ArquivoNoDisco : public ::testing::Test {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "controls/CommonDialogCls.h"
 #include "controls/DodorivuzCtl.h"
 #include "controls/XPButtonCtl.h"
@@ -146,6 +148,27 @@ TEST(ImportarPalavras, NothingIsAppendedPastTheLastRecordNumber) {
     EXPECT_EQ(r.LinhasLidas, 2);
     EXPECT_EQ(r.Aviso, "O arquivo de palavras já contém 32767 palavras, o máximo permitido!");
     EXPECT_EQ(cheio.Length(), 32767 * 128);
+}
+
+TEST(ImportarPalavras, ArbitraryTextNeverAppendsAnythingButCheckedWholeRecords) {
+    std::mt19937 gerador(20240517);
+    const QByteArray pedacos[] = {"casa", ";", ";", "\r\n", "\n", "\r", " ", "\xc7\xe3", "7", "\xd1", "abcdefghijklmnopq",
+                                  QByteArray(33, 'x'), QByteArray(1, '\0'), "\t", "\xff"};
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        QByteArray texto;
+        for (int n = int(gerador() % 40); n > 0; --n) texto += pedacos[gerador() % std::size(pedacos)];
+        plat::RecordFile arquivo;
+        arquivo.Put(1, Registro("CASA"));
+        const ResultadoImportacao r = ImportarPalavras(texto, u';', arquivo);
+        ASSERT_EQ(arquivo.Length(), (1 + r.Adicionadas) * 128) << texto.toHex().toStdString();
+        ASSERT_LE(r.Adicionadas, r.LinhasLidas);
+        ASSERT_LE(r.LinhasLidas, LinhasDoTexto(plat::FromCp1252(texto)).size());
+        for (int i = 2; i <= arquivo.Count(); ++i) {
+            const QString palavra = plat::FromCp1252(arquivo.Get(i).left(32)).trimmed();
+            ASSERT_LE(palavra.size(), 16);
+            for (const QChar c : palavra) ASSERT_TRUE(c.isUpper()) << palavra.toStdString();
+        }
+    }
 }
 
 TEST(ImportarPalavras, TheSummaryKeepsItsPluralWording) {
