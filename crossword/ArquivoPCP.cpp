@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "crossword/ArquivoRuvuzeze.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
@@ -13,12 +14,6 @@ namespace {
 
 const QString kAssinatura = QStringLiteral("Orlim Quarvenich - Zedizovo-Deruvuru ");
 const QString kVersaoAtual = QStringLiteral("8.0");
-
-bool LetraDoAlfabeto(QChar letra) {
-    const char16_t c = letra.unicode();
-    return (c >= u'A' && c <= u'Z') || (c >= 192 && c <= 197) || (c >= 199 && c <= 207) || (c >= 210 && c <= 214) ||
-           (c >= 217 && c <= 220);
-}
 
 }  // namespace
 
@@ -79,12 +74,7 @@ bool SalvarArquivoPCP(const QString& caminho, const TabelaEditor& tabela, QStrin
     return plat::ReplaceFile(caminho, EscreverPCP(tabela), erro);
 }
 
-QString LimparPalavra(const QString& texto) {
-    QString limpa;
-    for (const QChar c : plat::UCase(plat::Trim(texto)))
-        if (LetraDoAlfabeto(c)) limpa += c;
-    return limpa;
-}
+QString LimparPalavra(const QString& texto) { return FiltrarPalavra(plat::Trim(texto)); }
 
 std::optional<QChar> TeclaPalavra(QChar tecla) {
     if (tecla == u'\b' || tecla == u'\t' || tecla == u'\r') return tecla;
