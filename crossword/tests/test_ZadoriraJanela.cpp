@@ -325,8 +325,19 @@ TEST_F(Janela, StartMenuItemsRunTheirCommands) {
     janela->HotMenuCtl_Click(0, "Novo Jogo");
     EXPECT_TRUE(fakes.dialogs.Last().text.startsWith("O arquivo de palavras não existe!"));
     janela->HotMenuCtl_Click(0, "novo jogo");
-    janela->HotMenuCtl_Click(0, "Recordes");
     EXPECT_EQ(fakes.dialogs.Shown().size(), 1u);
+    // The records and settings dialogs open modally over the window.
+    QString aberta;
+    for (const char* item : {"Recordes", "Configurar"}) {
+        fakes.dialogs.ExpectModal([&](QWidget* w) {
+            aberta = w->metaObject()->className();
+            EXPECT_EQ(w->parentWidget() ? w->parentWidget() : janela.get(), janela.get());
+            return 0;
+        });
+        janela->HotMenuCtl_Click(0, item);
+        EXPECT_EQ(fakes.dialogs.Pending(), 0u) << item;
+        EXPECT_EQ(aberta, item == QString("Recordes") ? "ctl::frmRanking" : "zadorira::Configurar");
+    }
 }
 
 }  // namespace
