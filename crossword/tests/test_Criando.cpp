@@ -109,6 +109,9 @@ TEST_F(Gerar, NewCrosswordFromTheShippedList) {
     EXPECT_GE(std::count(fakes.pause.sleeps.begin(), fakes.pause.sleeps.end(), 35), NumRuvuzeze);
     EXPECT_FLOAT_EQ(modulo.TempoInicial, fakes.clock.Timer());
 
+    // For a person to look at: the whole window with its first crossword.
+    janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_novo_jogo.png");
+
     // The hint list shows the hint of each difficulty.
     for (int d = 1; d <= 3; ++d) {
         modulo.Dificuldade = static_cast<std::uint8_t>(d);

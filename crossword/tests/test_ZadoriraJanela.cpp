@@ -79,6 +79,9 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     EXPECT_EQ(janela->picJogo->size(), QSize(448, 508));
     EXPECT_EQ(janela->picDicas->size(), QSize(392, 634));
     EXPECT_EQ(janela->HotMenuCtl->geometry(), QRect((448 - 324) / 4, 128, 324, 227));
+    // For a person to look at: the start screen once the menu's animation has run.
+    fakes.timers.Advance(10000);
+    janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_tela_inicial.png");
     // No file named: the three file types are registered.
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
