@@ -311,12 +311,12 @@ void Zadorira::AjustarTela() {
         espaco = grande ? 23 : 17;
         fonte = plat::Font{QStringLiteral("Arial"), grande ? 12.0 : 10.0};
     }
+    tamanhoFonteDicas_ = fonte.size;
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         QLabel* rotulo = lblDica[static_cast<std::size_t>(i)];
         if (!rotulo) continue;
         rotulo->move(34, i * espaco);
         rotulo->setFont(fonte.ToQFont());
-        rotulo->setProperty("zzFonte", QVariant::fromValue(fonte.size));
         rotulo->adjustSize();
     }
 

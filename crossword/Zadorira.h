@@ -137,6 +137,8 @@ private:
     std::unique_ptr<Respostas> respostas_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     QWidget* centro_ = nullptr;
+    // Points of the hint labels' font, as the layout last chose it.
+    double tamanhoFonteDicas_ = 8;
 };
 
 }  // namespace zadorira
