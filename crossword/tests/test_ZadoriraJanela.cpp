@@ -87,6 +87,17 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
 }
 
+TEST_F(Janela, UnreadableSettingsEndTheProgramBeforeTheWindowShows) {
+    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", "talvez");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro ao ler as configurações!\r\rAs configuração serão excluídas.");
+    janela = std::make_unique<Zadorira>(modulo);
+    EXPECT_FALSE(janela->Form_Load());
+    EXPECT_TRUE(fakes.exit.ended);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(Guardado("Tela Grande").has_value());
+    EXPECT_TRUE(Registrado().isEmpty());
+}
+
 TEST_F(Janela, LayoutFollowsTheScreenHeight) {
     struct Caso {
         int altura;
