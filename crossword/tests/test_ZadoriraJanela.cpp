@@ -82,6 +82,9 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     // For a person to look at: the start screen once the menu's animation has run.
     fakes.timers.Advance(10000);
     janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_tela_inicial.png");
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(janela->HotMenuCtl->lblItem(n).Caption, ItensMenuInicial()[n - 1]);
+    EXPECT_EQ(janela->HotMenuCtl->ItemColor(), static_cast<plat::OleColor>(janela->picDicas->Point(0, 0)));
+    EXPECT_EQ(janela->HotMenuCtl->BackColor(), plat::vbButtonFace);
     // No file named: the three file types are registered.
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
