@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "controls/Autor.h"
+#include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
@@ -244,6 +245,30 @@ void Zadorira::Form_Unload(bool& Cancel) {
     ctl::Autor::Descarregar();
     if (criando_) criando_->close();
     if (respostas_) respostas_->close();
+    dialogo_.reset();
+}
+
+// ---- What the settings dialog uses ----
+
+QImage Zadorira::ImgBack(int i) const {
+    return (i >= 0 && i < 8) ? imgBack[static_cast<std::size_t>(i)].Image() : QImage();
+}
+
+CommonDialogCls& Zadorira::Dialogo() {
+    if (!dialogo_) dialogo_ = std::make_unique<CommonDialogCls>();
+    return *dialogo_;
+}
+
+void Zadorira::LimparPicJogo() {
+    picJogo->SetPicture(plat::Picture());
+    picJogo->Cls();
+    picJogo->Refresh();
+}
+
+void Zadorira::DefinirFundoCompletou(plat::OleColor cor) { picCompletou->SetBackColor(cor); }
+
+void Zadorira::BuscarSocorro() {
+    // Finding the next cell help would reveal comes with the help command.
 }
 
 // ---- About box ----
@@ -286,12 +311,12 @@ void Zadorira::AjustarTela() {
         espaco = grande ? 23 : 17;
         fonte = plat::Font{QStringLiteral("Arial"), grande ? 12.0 : 10.0};
     }
+    tamanhoFonteDicas_ = fonte.size;
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         QLabel* rotulo = lblDica[static_cast<std::size_t>(i)];
         if (!rotulo) continue;
         rotulo->move(34, i * espaco);
         rotulo->setFont(fonte.ToQFont());
-        rotulo->setProperty("zzFonte", QVariant::fromValue(fonte.size));
         rotulo->adjustSize();
     }
 

@@ -6,6 +6,9 @@
 
 #include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/RankingZadorira.h"
+#include "crossword/Respostas.h"
+#include "platform/PictureBox.h"
 #include "crossword/Zadorira.h"
 #include "platform/Services.h"
 
@@ -218,7 +221,9 @@ void Zadorira::menuArquivoImprimir_Click() {
 }
 
 void Zadorira::menuArquivoRanking_Click() {
-    // The records dialog is shown here, modally, once it exists.
+    MostrarRankingZadorira(modulo_, this, picDicas->Image(), [this] {
+        if (respostas_) respostas_->close();
+    });
 }
 
 void Zadorira::menuEditarPersonalizado_Click() {
@@ -230,7 +235,8 @@ void Zadorira::menuEditarRuvuzezeEditar_Click() {
 }
 
 void Zadorira::menuConfigurarAparencia_Click() {
-    // The settings dialog is shown here, modally, once it exists.
+    // The typing overlay, once it exists, is closed here first.
+    MostrarConfigurar(modulo_, *this);
 }
 
 void Zadorira::menuArquivoSair_Click() { close(); }

@@ -82,24 +82,35 @@ TEST(TabuleiroJanela, KnownPlacementInEachLayout) {
 }
 
 TEST(TabuleiroJanela, HintGlyphsAndClearing) {
-    plat::testing::FakeServices fakes;
-    fakes.shell.programFolder = fakes.shell.Root();
-    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", "False");
-    ZadoriraModulo modulo;
-    Zadorira janela(modulo);
-    ASSERT_TRUE(janela.Form_Load());
-    ColocarConhecida(modulo);
-    janela.ConstruirCruzada();
-    janela.ExibirDicas();
-    EXPECT_EQ(janela.lblDica[1]->text(), "médio");
-    const int topo = janela.lblDica[1]->y();
-    // The dot after the letter: a 2 x 2 black box at (26, top + 3 + 6).
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + 9), QColor(0, 0, 0));
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(27, topo + 10), QColor(0, 0, 0));
-    janela.LimparTela();
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + 9), QColor(255, 255, 255));
-    EXPECT_TRUE(janela.lblDica[1]->text().isEmpty());
-    EXPECT_EQ(modulo.RuvuzezeRestantes, NumRuvuzeze);
+    struct Caso {
+        int altura;
+        bool telaGrande;
+        int d;  // the glyphs' offset below each label's top
+    };
+    for (const Caso c : {Caso{768, false, 3}, Caso{600, true, 5}, Caso{768, true, 6}}) {
+        SCOPED_TRACE(c.d);
+        plat::testing::FakeServices fakes;
+        fakes.shell.programFolder = fakes.shell.Root();
+        fakes.screen.height = c.altura;
+        fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", c.telaGrande ? "True" : "False");
+        ZadoriraModulo modulo;
+        Zadorira janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        ColocarConhecida(modulo);
+        janela.ConstruirCruzada();
+        janela.ExibirDicas();
+        EXPECT_EQ(janela.lblDica[1]->text(), "médio");
+        const int topo = janela.lblDica[1]->y();
+        // The dot after the letter: a 2 x 2 black box at (26, top + d + 6).
+        const QImage& dicas = janela.picDicas->Image();
+        EXPECT_EQ(dicas.pixelColor(26, topo + c.d + 6), QColor(0, 0, 0));
+        EXPECT_EQ(dicas.pixelColor(27, topo + c.d + 7), QColor(0, 0, 0));
+        EXPECT_NE(dicas.pixelColor(27, topo + c.d + 8), QColor(0, 0, 0));
+        janela.LimparTela();
+        EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + c.d + 6), QColor(255, 255, 255));
+        EXPECT_TRUE(janela.lblDica[1]->text().isEmpty());
+        EXPECT_EQ(modulo.RuvuzezeRestantes, NumRuvuzeze);
+    }
 }
 
 }  // namespace
