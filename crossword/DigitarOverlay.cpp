@@ -43,6 +43,17 @@ void PintarLetraSocorro(plat::Canvas& dc, const QImage& fonte, int indice, int x
     dc.BitBlt(x, y, 8, 14, fonte, 8 * indice, BandaVermelhaY, plat::SRCPAINT);
 }
 
+void PintarLetrasReveladas(plat::Canvas& tabuleiro, const ZadoriraModulo& modulo, const QImage& fonte) {
+    if (modulo.GradeSocorro.Vazia() || modulo.GradeSolucao.Vazia()) return;
+    const int t = modulo.TamanhoCelula;
+    const int m = (t - 16) / 2;
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r)
+            if (modulo.GradeSocorro(c, r) == CelulaSocorro)
+                PintarLetraSocorro(tabuleiro, fonte, IndiceGlifo(modulo.GradeSolucao(c, r)), m + t * (c - 1) + 4,
+                                   m + t * (r - 1) + 1);
+}
+
 void DesenharQuadroSocorro(plat::Canvas& caixa, const QImage& tabuleiro, int x, int y, const QImage& fonte,
                            int indice, const QuadroZoom& quadro) {
     caixa.BitBlt(0, 0, 64, 64, tabuleiro, x, y, plat::SRCCOPY);

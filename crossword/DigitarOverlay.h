@@ -30,6 +30,9 @@ void PintarGlifo(plat::Canvas& dc, const QImage& fonte, int indice, int x, int y
 // A revealed letter: the dark glyph ANDed, then the red one ORed in, so it shows red over the cell.
 void PintarLetraSocorro(plat::Canvas& dc, const QImage& fonte, int indice, int x, int y);
 
+// Every cell marked in GradeSocorro, its letter painted red with its accent over whatever the board shows.
+void PintarLetrasReveladas(plat::Canvas& tabuleiro, const ZadoriraModulo& modulo, const QImage& fonte);
+
 // The help animation's sizes and waits, largest first.
 struct QuadroZoom {
     int largura;

@@ -134,7 +134,6 @@ public:
     void Timer1_Timer();
     void PalavraFoiDigitada();
     void menuEditarSocorro_Click();
-    void BuscarSocorro();
     void menuEditarSolucao_Click();
     void menuEditarDesistir_Click();
     void menuEditarReiniciar_Click();

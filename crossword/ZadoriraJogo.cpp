@@ -108,6 +108,13 @@ private:
     Zadorira& janela_;
 };
 
+// The revealed letters painted again in red; the window's own BuscarSocorro, which the settings dialog calls,
+// is to do the same.
+void RepintarSocorro(Zadorira& janela) {
+    PintarLetrasReveladas(janela.picJogo->hDC(), janela.Modulo(), janela.picFonte);
+    janela.picJogo->Refresh();
+}
+
 }  // namespace
 
 void Zadorira::ConectarJogo() {
@@ -286,7 +293,7 @@ void Zadorira::PalavraFoiDigitada() {
 
     ExibirDicas();
     ExibirPalavraAcentos(modulo_.PalavraAtual);
-    BuscarSocorro();
+    RepintarSocorro(*this);
     DigitarOff();
     AtualizarMenus();
     if (veredito == Veredito::Ultima) {
@@ -356,21 +363,9 @@ void Zadorira::menuEditarSocorro_Click() {
         plat::Sleep(quadro.esperaMs);
     }
     ConcluirSocorro(modulo_, *celula);
-    BuscarSocorro();
+    RepintarSocorro(*this);
     picSocorro->hide();
     setEnabled(true);
-}
-
-void Zadorira::BuscarSocorro() {
-    if (modulo_.GradeSocorro.Vazia() || modulo_.GradeSolucao.Vazia()) return;
-    const int t = modulo_.TamanhoCelula;
-    const int m = (t - 16) / 2;
-    for (int c = 1; c <= Colunas; ++c)
-        for (int r = 1; r <= Linhas; ++r)
-            if (modulo_.GradeSocorro(c, r) == CelulaSocorro)
-                PintarLetraSocorro(picJogo->hDC(), picFonte, IndiceGlifo(modulo_.GradeSolucao(c, r)),
-                                   m + t * (c - 1) + 4, m + t * (r - 1) + 1);
-    picJogo->Refresh();
 }
 
 // ---- Solution, giving up, restarting ----
@@ -450,7 +445,7 @@ void Zadorira::Form_KeyDown(int KeyCode, int Shift) {
         LevarAUltimaPalavra(modulo_);
         for (std::int16_t n = 1; n < NumRuvuzeze; ++n) ExibirPalavraAcentos(n);
         ExibirDicas();
-        BuscarSocorro();
+        RepintarSocorro(*this);
         AtualizarMenus();
         const QString resposta =
             plat::InputBox(QStringLiteral("Informe os minutos:"), QStringLiteral("Orlim Quarvenich - Desenvolvimento"));

@@ -63,6 +63,16 @@ protected:
     bool Ativo(const char* nome) const { return janela.Acao(QString::fromLatin1(nome))->isEnabled(); }
     QColor Tabuleiro(int x, int y) const { return janela.picJogo->Image().pixelColor(x, y); }
     QColor Overlay(int x, int y) const { return janela.picDigitar->Image().pixelColor(x, y); }
+    // Some pixel of the cell's glyph box is plainly red.
+    bool Vermelha(int c, int r) const {
+        const int m = (t - 16) / 2;
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const QColor p = Tabuleiro(m + t * (c - 1) + 4 + x, m + t * (r - 1) + 1 + y);
+                if (p.red() > 200 && p.green() < 80 && p.blue() < 80) return true;
+            }
+        return false;
+    }
     float Decorrido() const { return plat::Timer() - modulo.TempoInicial; }
 
     plat::testing::FakeServices fakes;
@@ -255,26 +265,22 @@ TEST_F(Jogo, HelpRevealsALetterWithItsAnimationAndPenalty) {
     EXPECT_EQ(fakes.pause.sleeps, (std::vector<int>{40, 60, 90, 130}));
     EXPECT_TRUE(janela.isEnabled());
     EXPECT_FALSE(janela.picSocorro->isVisible());
-    // The revealed letter is painted red in its cell.
-    const int m = (t - 16) / 2;
-    bool vermelho = false;
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const QColor p = Tabuleiro(m + 2 * t + 4 + x, m + t + 1 + y);
-            vermelho |= p.red() > 200 && p.green() < 80 && p.blue() < 80;
-        }
-    EXPECT_TRUE(vermelho);
+    EXPECT_TRUE(Vermelha(3, 2));
+    EXPECT_FALSE(Vermelha(4, 2));
 
-    // Reopening the word shows it known and the cursor skips it.
+    // Reopening the word shows it known and the cursor skips it; solving it keeps the red letter.
     Clicar(2, 2);
     EXPECT_EQ(modulo.TextoDigitado, QStringLiteral("C---"));
     EXPECT_EQ(modulo.PosicaoColuna, 2);
+    Digitar(QStringLiteral("asa"));
+    ASSERT_TRUE(modulo.Resolvidas(1));
+    EXPECT_TRUE(Vermelha(3, 2));
+    EXPECT_FALSE(Vermelha(4, 2));
 
     // Without an open word, anywhere on the board; at Difícil three minutes.
-    Tecla(Qt::Key_Escape, QStringLiteral("\x1b"));
     modulo.Dificuldade = 3;
-    fakes.random.Script({9.5f / 22, 9.5f / 25});  // (10, 10): empty; then
-    fakes.random.Script({0.0f, 0.0f, 12.5f / 22, 7.5f / 25});  // (13, 8), the S of SOL
+    // (10, 10) is empty; then (13, 8), the C of CÉU.
+    fakes.random.Script({9.5f / 22, 9.5f / 25, 12.5f / 22, 7.5f / 25});
     const float antes2 = modulo.TempoInicial;
     janela.menuEditarSocorro_Click();
     EXPECT_EQ(modulo.GradeDigitada(13, 8), 'C');
