@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include "controls/HotMenuCtl.h"
@@ -77,7 +78,7 @@ protected:
             if (indice == 0) return false;
             if (evento->type() == QEvent::Enter)
                 widget->setCursor(CursorMao());
-            else
+            else if (widget->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint()))
                 janela_.lblDica_Click(indice);
             return false;
         }

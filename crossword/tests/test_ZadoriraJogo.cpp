@@ -285,6 +285,18 @@ TEST_F(Jogo, HelpRevealsALetterWithItsAnimationAndPenalty) {
     janela.menuEditarSocorro_Click();
     EXPECT_EQ(modulo.GradeDigitada(13, 8), 'C');
     EXPECT_FLOAT_EQ(antes2 - modulo.TempoInicial, 180.0f);
+
+    // A change of difficulty brings the warning back, with its own minutes; a full board has nothing to reveal.
+    janela.menuEditarDificuldade_Click(1);
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r)
+            if (EhLetra(modulo.GradeSolucao(c, r))) modulo.GradeDigitada(c, r) = 'X';
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, TextoAvisoSocorro(1));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, TextoSemEspacos);
+    const float antes3 = modulo.TempoInicial;
+    janela.menuEditarSocorro_Click();
+    EXPECT_EQ(fakes.dialogs.Last().title, QStringLiteral("Socorro"));
+    EXPECT_FLOAT_EQ(modulo.TempoInicial, antes3);
 }
 
 TEST_F(Jogo, SolutionWindowTakesItsPenaltyOnce) {
