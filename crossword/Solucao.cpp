@@ -2,6 +2,7 @@
 #include "crossword/Solucao.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
@@ -53,8 +54,9 @@ void LevarAUltimaPalavra(ZadoriraModulo& modulo) {
 
 double MinutosInformados(const QString& resposta) {
     try {
+        // A time no clock can hold would make the elapsed seconds meaningless downstream.
         const double valor = std::fabs(plat::Val(resposta));
-        return std::isfinite(valor) ? valor : 0.0;
+        return valor * 60.0 <= std::numeric_limits<std::int32_t>::max() ? valor : 0.0;
     } catch (const plat::Error&) {
         return 0.0;
     }

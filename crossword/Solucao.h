@@ -33,7 +33,7 @@ TeclaDesenvolvedor ReconhecerTeclaDesenvolvedor(int keyCode, int shift);
 bool TemCruzada(const ZadoriraModulo& modulo);
 // Words 1 to 25 solved, word 26 left.
 void LevarAUltimaPalavra(ZadoriraModulo& modulo);
-// The leading number of the answer, without its sign; 0 when there is none.
+// The leading number of the answer, without its sign; 0 when there is none or its seconds pass 32 bits.
 double MinutosInformados(const QString& resposta);
 
 struct LetraFaltando {

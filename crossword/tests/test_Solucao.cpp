@@ -62,7 +62,7 @@ TEST(Solucao, DeveloperKeysNeedShiftCtrlAndAltTogether) {
 
 TEST(Solucao, TheMinutesAnswerReadsItsLeadingNumberWithoutSign) {
     const std::pair<const char*, double> casos[] = {
-        {"15", 15}, {"-15", 15}, {"", 0}, {"abc", 0}, {" 7 min", 7}, {"2.5", 2.5}, {"1e999", 0},
+        {"15", 15}, {"-15", 15}, {"", 0}, {"abc", 0}, {" 7 min", 7}, {"2.5", 2.5}, {"1e999", 0}, {"1e300", 0}, {"35000000", 35000000},
     };
     for (const auto& [texto, minutos] : casos) {
         SCOPED_TRACE(texto);
