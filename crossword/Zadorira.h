@@ -22,6 +22,7 @@ namespace plat {
 class PictureBox;
 }
 namespace ctl {
+class DodorivuzCtl;
 class HotMenuCtl;
 }
 
@@ -84,6 +85,10 @@ public:
     void menuArquivoSair_Click();
     void menuEditarPersonalizado_Click();
     void menuEditarRuvuzezeEditar_Click();
+    void menuEditarRuvuzezeAdicionar_Click();
+    void menuEditarRuvuzezeExportar_Click();
+    void menuEditarRuvuzezeImportar_Click();
+    void menuEditarRuvuzezeLimpar_Click();
     void menuEditarDificuldade_Click(int d);
     void menuConfigurarSom_Click();
     void menuConfigurarAparencia_Click();
@@ -136,6 +141,8 @@ private:
     std::unique_ptr<Criando> criando_;
     std::unique_ptr<Respostas> respostas_;
     std::unique_ptr<CommonDialogCls> dialogo_;
+    // The window's archiver, for the word-list backups.
+    std::unique_ptr<ctl::DodorivuzCtl> DodorivuzCtl_;
     QWidget* centro_ = nullptr;
     // Points of the hint labels' font, as the layout last chose it.
     double tamanhoFonteDicas_ = 8;

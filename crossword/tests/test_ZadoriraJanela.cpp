@@ -12,6 +12,7 @@
 
 #include "controls/HotMenuCtl.h"
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/EditarRuvuzeze.h"
 #include "crossword/Zadorira.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
@@ -355,6 +356,13 @@ TEST_F(Janela, StartMenuItemsRunTheirCommands) {
         EXPECT_EQ(fakes.dialogs.Pending(), 0u) << item;
         EXPECT_EQ(aberta, item == QString("Recordes") ? "ctl::frmRanking" : "zadorira::Configurar");
     }
+    bool editor = false;
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        editor = dynamic_cast<EditarRuvuzeze*>(w) != nullptr;
+        return 0;
+    });
+    janela->HotMenuCtl_Click(0, "Inserir Ruvuzeze");
+    EXPECT_TRUE(editor);
 }
 
 }  // namespace
