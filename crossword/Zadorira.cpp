@@ -294,8 +294,7 @@ void Zadorira::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---- Layouts ----
 
 QSize Zadorira::Interior() const {
-    const int menu = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    return {width(), height() - menu};
+    return {width(), height() - menuBar()->sizeHint().height()};
 }
 
 void Zadorira::AjustarTela() {
