@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "crossword/Configurar.h"
+#include "crossword/Personalizado.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
@@ -24,6 +25,7 @@ class PictureBox;
 class TimerControl;
 }
 namespace ctl {
+class DodorivuzCtl;
 class HotMenuCtl;
 }
 
@@ -38,7 +40,7 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar {
+class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -48,7 +50,7 @@ public:
     bool Form_Load();
 
     // ---- Public procedures the other windows call ----
-    void GerarCruzada();
+    void GerarCruzada() override;
     void LimparTela();
     void ConstruirCruzada() override;
     void ExibirDicas() override;
@@ -69,6 +71,8 @@ public:
     void LimparPicJogo() override;
     void DefinirFundoCompletou(plat::OleColor cor) override;
     void Refresh() override { repaint(); }
+    // ---- and the custom-game editor ----
+    plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
     void GravarRecentes();
     // Brings the commands' enabled states and the difficulty marks up to date.
@@ -77,7 +81,7 @@ public:
     // ---- Commands ----
     void menuArquivoNovo_Click();
     void menuArquivoAbrir_Click();
-    void menuArquivoSalvar_Click();
+    void menuArquivoSalvar_Click() override;
     void menuArquivoSalvarComo_Click();
     void menuArquivoImprimir_Click();
     void menuArquivoRanking_Click();
@@ -86,6 +90,10 @@ public:
     void menuArquivoSair_Click();
     void menuEditarPersonalizado_Click();
     void menuEditarRuvuzezeEditar_Click();
+    void menuEditarRuvuzezeAdicionar_Click();
+    void menuEditarRuvuzezeExportar_Click();
+    void menuEditarRuvuzezeImportar_Click();
+    void menuEditarRuvuzezeLimpar_Click();
     void menuEditarDificuldade_Click(int d);
     void menuConfigurarSom_Click();
     void menuConfigurarAparencia_Click();
@@ -162,6 +170,8 @@ private:
     std::unique_ptr<Criando> criando_;
     std::unique_ptr<Respostas> respostas_;
     std::unique_ptr<CommonDialogCls> dialogo_;
+    // The window's archiver, for the word-list backups.
+    std::unique_ptr<ctl::DodorivuzCtl> DodorivuzCtl_;
     QWidget* centro_ = nullptr;
     // Points of the hint labels' font, as the layout last chose it.
     double tamanhoFonteDicas_ = 8;

@@ -81,7 +81,7 @@ void Zadorira::GerarCruzada() {
         break;
     }
 
-    // The word-list editor, once it exists, is unloaded here so that the file is read closed and rewritten.
+    // The word-list editor is modal and has rewritten the file when it closed, so it is never open here.
     modulo_.Cancelado = false;
     LimparTela();
 
