@@ -16,6 +16,7 @@
 #include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
+#include "crossword/DigitarOverlay.h"
 #include "crossword/Respostas.h"
 #include "crossword/assets/Recursos.h"
 #include "platform/PictureBox.h"
@@ -57,6 +58,7 @@ Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std:
     CarregarFiguras();
     CriarControles();
     CriarMenus();
+    ConectarJogo();
 }
 
 Zadorira::~Zadorira() = default;
@@ -271,7 +273,8 @@ void Zadorira::DefinirFundoCompletou(plat::OleColor cor) { picCompletou->SetBack
 plat::OleColor Zadorira::PontoDicas(int x, int y) const { return static_cast<plat::OleColor>(picDicas->Point(x, y)); }
 
 void Zadorira::BuscarSocorro() {
-    // Finding the next cell help would reveal comes with the help command.
+    PintarLetrasReveladas(picJogo->hDC(), modulo_, picFonte);
+    picJogo->Refresh();
 }
 
 // ---- About box ----

@@ -149,7 +149,6 @@ void Zadorira::GerarCruzada() {
 void Zadorira::LimparTela() {
     HotMenuCtl->Reset();
     HotMenuCtl->hide();
-    // The settings dialog, once it exists, is unloaded here.
     if (respostas_) {
         respostas_->close();
         respostas_.reset();
@@ -158,7 +157,7 @@ void Zadorira::LimparTela() {
     CheckMenu();
     picJogo->SetPicture(plat::Picture());
     picJogo->Cls();
-    // The typing overlay, once it exists, is closed here.
+    DigitarOff();
     modulo_.RuvuzezeRestantes = NumRuvuzeze;
     modulo_.Resolvidas.Preencher(false);
     for (int i = 1; i <= NumRuvuzeze; ++i)

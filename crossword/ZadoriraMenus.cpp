@@ -252,7 +252,7 @@ void Zadorira::menuEditarRuvuzezeImportar_Click() {
 void Zadorira::menuEditarRuvuzezeLimpar_Click() { zadorira::menuEditarRuvuzezeLimpar_Click(modulo_, this); }
 
 void Zadorira::menuConfigurarAparencia_Click() {
-    // The typing overlay, once it exists, is closed here first.
+    DigitarOff();
     MostrarConfigurar(modulo_, *this);
 }
 
