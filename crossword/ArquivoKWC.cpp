@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "controls/Contato.h"
 #include "platform/Runtime.h"
 
 namespace zadorira {
@@ -230,9 +231,10 @@ plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, cons
     e(ElementoDificuldade) = Variant::Byte(jogo.Dificuldade);
     e(ElementoSolucaoExibida) = Variant::Boolean(jogo.SolucaoExibida);
     e(ElementoVerdadeiro) = Variant::Boolean(true);
+    // The maker's web and e-mail addresses, the same the About box shows, three times each.
     for (int i = 0; i < 6; i += 2) {
-        e(ElementoContatos + i) = Variant::Text(EnderecoWeb);
-        e(ElementoContatos + i + 1) = Variant::Text(EnderecoEmail);
+        e(ElementoContatos + i) = Variant::Text(ctl::Contato::Web);
+        e(ElementoContatos + i + 1) = Variant::Text(ctl::Contato::Email);
     }
     return e;
 }

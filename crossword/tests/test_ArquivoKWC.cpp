@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 
+#include "controls/Contato.h"
 #include "crossword/ArquivoKWC.h"
 #include "crossword/Gerador.h"
 #include "platform/Cp1252.h"
@@ -119,8 +120,8 @@ TEST(ArquivoKWC, ElementsFollowTheLayout) {
     const Celula revelada = CelulaLetra(jogo.RuvuzezeColocadas(7), 1);
     EXPECT_EQ(e(Socorro(revelada.Coluna, revelada.Linha)), Variant::Byte(255));
     EXPECT_EQ(Socorro(22, 25), 1972);
-    for (int i : {1973, 1975, 1977}) EXPECT_EQ(e(i).ToText(), EnderecoWeb);
-    for (int i : {1974, 1976, 1978}) EXPECT_EQ(e(i).ToText(), EnderecoEmail);
+    for (int i : {1973, 1975, 1977}) EXPECT_EQ(e(i).ToText(), ctl::Contato::Web);
+    for (int i : {1974, 1976, 1978}) EXPECT_EQ(e(i).ToText(), ctl::Contato::Email);
     for (int i = 1979; i <= 2000; ++i) EXPECT_TRUE(e(i).IsEmpty()) << i;
 
     // The file opens with the signature as a text of 40 bytes.
