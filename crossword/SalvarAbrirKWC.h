@@ -40,8 +40,8 @@ void NomeKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 void NomeAbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 
 // Writes the game on the board to `ArquivoAtual`, replacing the file in one step. When it cannot, the old file
-// stays as it was, the message names the file and the reason, `Alterado` stays True and `NomeDefinido` becomes
-// False, so a caller that saves before replacing or closing the game stops. True when the file was written.
+// stays as it was, the message names the file and the reason, `Alterado` keeps its value and `NomeDefinido`
+// becomes False, so a caller that saves before replacing or closing the game stops. True when it was written.
 bool SalvarKWC(ZadoriraModulo& modulo);
 
 // Clears the board, then reads `ArquivoAtual` and shows it. A missing file leaves the board cleared; a file of
@@ -50,8 +50,8 @@ bool SalvarKWC(ZadoriraModulo& modulo);
 void AbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 
 // The file commands once the main window has let them run (enabled, a game on the board to save, the save
-// question answered). A save under a new name shows the name in the caption and lists it first among the
-// recent files; an opened file is listed first too, unless it was damaged.
+// question answered). A save under a new name shows the name in the caption and, once written, lists it first
+// among the recent files; an opened file is listed first too, unless it was damaged.
 void ArquivoSalvar(ZadoriraModulo& modulo, JanelaKWC& janela);
 void ArquivoSalvarComo(ZadoriraModulo& modulo, JanelaKWC& janela);
 void ArquivoAbrir(ZadoriraModulo& modulo, JanelaKWC& janela);
