@@ -1,6 +1,8 @@
 // The crossword's saved game: writing its elements, and reading them back into a checked temporary.
 #include "crossword/ArquivoKWC.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -24,6 +26,10 @@ constexpr int ElementoDificuldade = 1420;
 constexpr int ElementoSolucaoExibida = 1421;
 constexpr int ElementoVerdadeiro = 1422;
 constexpr int ElementoContatos = 1973;
+// The texts of the layout: signature, date, path, six per word, the contact texts.
+constexpr qint64 TextosKWC = 3 + 6 * NumRuvuzeze + 6;
+// No file the layout accepts is longer: every text at its longest, every other element at its widest.
+constexpr qint64 MaiorArquivoKWC = TextosKWC * (2 + 2 + 0xFFFF) + (ElementosKWC - TextosKWC) * (2 + 4);
 
 // The type code the layout gives element i; words fill 10..269, ten elements each.
 plat::VarType TipoEsperado(int i) {
@@ -251,7 +257,14 @@ LeituraKWC LerArquivoKWC(const QString& caminho) {
     } catch (const plat::Error&) {
         return LeituraKWC{ResultadoLeituraKWC::Danificado, false, std::nullopt};
     }
-    return Ler(assinatura, [&caminho] { return plat::JogoSalvo::ReadFile(caminho, ElementosKWC); });
+    return Ler(assinatura, [&caminho] {
+        // Only what the array can span is read, so a huge file named ".kwc" costs no more memory than a real one.
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
+        const QByteArray bytes = arquivo.read(MaiorArquivoKWC);
+        if (arquivo.error() != QFileDevice::NoError) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
+        return plat::JogoSalvo::Decode(bytes, ElementosKWC);
+    });
 }
 
 }  // namespace zadorira

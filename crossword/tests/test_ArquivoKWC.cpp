@@ -280,6 +280,14 @@ TEST(ArquivoKWC, FilesOnDisk) {
     EXPECT_TRUE(*leitura.jogo == SemIndices(Jogo()));
     EXPECT_EQ(LerArquivoKWC(pasta.filePath("nenhum.kwc")).resultado, ResultadoLeituraKWC::Danificado);
 
+    // Far more bytes than any game spans: the game still loads, and what follows it is never read.
+    QFile grande(pasta.filePath("grande.kwc"));
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    grande.write(Elementos().Encode());
+    ASSERT_TRUE(grande.resize(qint64(1) << 31));
+    grande.close();
+    EXPECT_EQ(LerArquivoKWC(grande.fileName()).resultado, ResultadoLeituraKWC::Carregado);
+
     QFile outro(pasta.filePath("outro.kwc"));
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
     outro.write(QByteArray("\x08\x00\x05\x00Hello", 9));
