@@ -20,7 +20,10 @@ void Som::operator()(ZadoriraModulo& modulo, const QString& nome, const QString&
             nomeCache_ = nome;
             tipoCache_ = tipo;
         }
+        const std::int64_t agora = plat::Current().clock->MonotonicMs();
+        if (agora < fimDoSom_) return;
         if (!plat::Current().sound->Play(bytesCache_)) throw plat::Error(0, QStringLiteral("sem saída de som"));
+        fimDoSom_ = agora + DuracaoWavMs(bytesCache_);
     } catch (const std::exception&) {
         modulo.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
                                       QStringLiteral("Som"));
@@ -29,7 +32,33 @@ void Som::operator()(ZadoriraModulo& modulo, const QString& nome, const QString&
     }
 }
 
+void Som::Parar() {
+    PararSom();
+    fimDoSom_ = 0;
+}
+
 void PararSom() { plat::Current().sound->Stop(); }
+
+std::int64_t DuracaoWavMs(const QByteArray& wav) {
+    auto u32 = [&](qsizetype i) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i])) |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 3])) << 24;
+    };
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return 0;
+    std::uint32_t bytesPorSegundo = 0;
+    std::uint32_t dados = 0;
+    for (qsizetype i = 12; i + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(i, 4);
+        const std::uint32_t tamanho = u32(i + 4);
+        if (id == "fmt " && i + 16 <= wav.size()) bytesPorSegundo = u32(i + 16);
+        if (id == "data") dados = tamanho;
+        i += 8 + static_cast<qsizetype>(tamanho) + (tamanho & 1);
+    }
+    if (bytesPorSegundo == 0) return 0;
+    return static_cast<std::int64_t>(dados) * 1000 / bytesPorSegundo;
+}
 
 double NumeroDeCores(int bitsPorPixel, int planos) { return std::pow(2.0, bitsPorPixel) * planos; }
 

@@ -13,11 +13,14 @@ namespace zadorira {
 struct ZadoriraModulo;
 
 // Plays a WAV resource (":/<tipo>/<nome>") through the sound service, loading it only when it differs from the
-// last one. On any failure: the "Som" message, `ComSom` off, then `aoFalhar` (the window updates its menu mark).
+// last one; while a sound still plays a new one is not played. On any failure: the "Som" message, `ComSom` off,
+// then `aoFalhar` (the window updates its menu mark).
 class Som {
 public:
     void operator()(ZadoriraModulo& modulo, const QString& nome, const QString& tipo,
                     const std::function<void()>& aoFalhar = {});
+    // Stops the sound that plays, so the next one is heard at once.
+    void Parar();
     const QString& NomeCache() const { return nomeCache_; }
     const QString& TipoCache() const { return tipoCache_; }
 
@@ -26,7 +29,12 @@ private:
     QString tipoCache_;
     // Shared with the sound service while it plays, so a new load never frees bytes in use.
     QByteArray bytesCache_;
+    // Monotonic time at which the last sound ends.
+    std::int64_t fimDoSom_ = 0;
 };
+
+// How long a WAV image plays, from its format and data chunks; 0 when they cannot be read.
+std::int64_t DuracaoWavMs(const QByteArray& wav);
 
 void PararSom();
 

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 
 #include "controls/Autor.h"
+#include "controls/CommonDialogCls.h"
+#include "controls/DodorivuzCtl.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
@@ -45,7 +47,7 @@ const QStringList& ItensMenuInicial() {
     return itens;
 }
 
-Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo) {
+Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std::make_unique<ctl::DodorivuzCtl>()) {
     setObjectName(QStringLiteral("Zadorira"));
     setWindowTitle(QStringLiteral("Zedizovo-Deruvuru"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -235,15 +237,40 @@ void Zadorira::Form_Unload(bool& Cancel) {
         }
     }
     SalvarArquivoConfiguracao(modulo_);
-    if (modulo_.ComSom) PararSom();
+    if (modulo_.ComSom) som.Parar();
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         delete lblDica[static_cast<std::size_t>(i)];
         lblDica[static_cast<std::size_t>(i)] = nullptr;
     }
-    // The word-list editor, the settings dialog and the custom-game editor close here once they exist.
+    // The word-list editor and the settings dialog are modal and closed by now; the custom-game editor closes here
+    // once it exists.
     ctl::Autor::Descarregar();
     if (criando_) criando_->close();
     if (respostas_) respostas_->close();
+    dialogo_.reset();
+}
+
+// ---- What the settings dialog uses ----
+
+QImage Zadorira::ImgBack(int i) const {
+    return (i >= 0 && i < 8) ? imgBack[static_cast<std::size_t>(i)].Image() : QImage();
+}
+
+CommonDialogCls& Zadorira::Dialogo() {
+    if (!dialogo_) dialogo_ = std::make_unique<CommonDialogCls>();
+    return *dialogo_;
+}
+
+void Zadorira::LimparPicJogo() {
+    picJogo->SetPicture(plat::Picture());
+    picJogo->Cls();
+    picJogo->Refresh();
+}
+
+void Zadorira::DefinirFundoCompletou(plat::OleColor cor) { picCompletou->SetBackColor(cor); }
+
+void Zadorira::BuscarSocorro() {
+    // Finding the next cell help would reveal comes with the help command.
 }
 
 // ---- About box ----
@@ -286,12 +313,12 @@ void Zadorira::AjustarTela() {
         espaco = grande ? 23 : 17;
         fonte = plat::Font{QStringLiteral("Arial"), grande ? 12.0 : 10.0};
     }
+    tamanhoFonteDicas_ = fonte.size;
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         QLabel* rotulo = lblDica[static_cast<std::size_t>(i)];
         if (!rotulo) continue;
         rotulo->move(34, i * espaco);
         rotulo->setFont(fonte.ToQFont());
-        rotulo->setProperty("zzFonte", QVariant::fromValue(fonte.size));
         rotulo->adjustSize();
     }
 

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "crossword/Configurar.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
 
+class CommonDialogCls;
 class QAction;
 class QLabel;
 class QMenu;
@@ -20,6 +22,7 @@ namespace plat {
 class PictureBox;
 }
 namespace ctl {
+class DodorivuzCtl;
 class HotMenuCtl;
 }
 
@@ -34,7 +37,7 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow {
+class Zadorira : public QMainWindow, public JanelaConfigurar {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -46,12 +49,25 @@ public:
     // ---- Public procedures the other windows call ----
     void GerarCruzada();
     void LimparTela();
-    void ConstruirCruzada();
-    void ExibirDicas();
-    void ExibirPalavraAcentos(std::int16_t P_Palavra);
-    void AjustarTela();
-    void ExibirMenu();
+    void ConstruirCruzada() override;
+    void ExibirDicas() override;
+    void ExibirPalavraAcentos(std::int16_t P_Palavra) override;
+    void AjustarTela() override;
+    void ExibirMenu() override;
+    void BuscarSocorro() override;
     void CheckMenu();
+
+    // ---- What the settings dialog uses of this window ----
+    QWidget* Janela() override { return this; }
+    bool Maximizada() const override { return isMaximized(); }
+    QImage ImgBack(int i) const override;
+    QImage PicFundo() const override { return picFundo; }
+    QImage PicFonte() const override { return picFonte; }
+    // The program's one dialog object, made on first use and released when the window closes.
+    CommonDialogCls& Dialogo() override;
+    void LimparPicJogo() override;
+    void DefinirFundoCompletou(plat::OleColor cor) override;
+    void Refresh() override { repaint(); }
     void ArquivosRecentes();
     void GravarRecentes();
     // Brings the commands' enabled states and the difficulty marks up to date.
@@ -69,6 +85,10 @@ public:
     void menuArquivoSair_Click();
     void menuEditarPersonalizado_Click();
     void menuEditarRuvuzezeEditar_Click();
+    void menuEditarRuvuzezeAdicionar_Click();
+    void menuEditarRuvuzezeExportar_Click();
+    void menuEditarRuvuzezeImportar_Click();
+    void menuEditarRuvuzezeLimpar_Click();
     void menuEditarDificuldade_Click(int d);
     void menuConfigurarSom_Click();
     void menuConfigurarAparencia_Click();
@@ -120,7 +140,12 @@ private:
     ZadoriraModulo& modulo_;
     std::unique_ptr<Criando> criando_;
     std::unique_ptr<Respostas> respostas_;
+    std::unique_ptr<CommonDialogCls> dialogo_;
+    // The window's archiver, for the word-list backups.
+    std::unique_ptr<ctl::DodorivuzCtl> DodorivuzCtl_;
     QWidget* centro_ = nullptr;
+    // Points of the hint labels' font, as the layout last chose it.
+    double tamanhoFonteDicas_ = 8;
 };
 
 }  // namespace zadorira

@@ -12,6 +12,7 @@
 
 #include "controls/HotMenuCtl.h"
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/EditarRuvuzeze.h"
 #include "crossword/Zadorira.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
@@ -79,9 +80,26 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     EXPECT_EQ(janela->picJogo->size(), QSize(448, 508));
     EXPECT_EQ(janela->picDicas->size(), QSize(392, 634));
     EXPECT_EQ(janela->HotMenuCtl->geometry(), QRect((448 - 324) / 4, 128, 324, 227));
+    // For a person to look at: the start screen once the menu's animation has run.
+    fakes.timers.Advance(10000);
+    janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_tela_inicial.png");
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(janela->HotMenuCtl->lblItem(n).Caption, ItensMenuInicial()[n - 1]);
+    EXPECT_EQ(janela->HotMenuCtl->ItemColor(), static_cast<plat::OleColor>(janela->picDicas->Point(0, 0)));
+    EXPECT_EQ(janela->HotMenuCtl->BackColor(), plat::vbButtonFace);
     // No file named: the three file types are registered.
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
+}
+
+TEST_F(Janela, UnreadableSettingsEndTheProgramBeforeTheWindowShows) {
+    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", "talvez");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro ao ler as configurações!\r\rAs configuração serão excluídas.");
+    janela = std::make_unique<Zadorira>(modulo);
+    EXPECT_FALSE(janela->Form_Load());
+    EXPECT_TRUE(fakes.exit.ended);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(Guardado("Tela Grande").has_value());
+    EXPECT_TRUE(Registrado().isEmpty());
 }
 
 TEST_F(Janela, LayoutFollowsTheScreenHeight) {
@@ -325,8 +343,26 @@ TEST_F(Janela, StartMenuItemsRunTheirCommands) {
     janela->HotMenuCtl_Click(0, "Novo Jogo");
     EXPECT_TRUE(fakes.dialogs.Last().text.startsWith("O arquivo de palavras não existe!"));
     janela->HotMenuCtl_Click(0, "novo jogo");
-    janela->HotMenuCtl_Click(0, "Recordes");
     EXPECT_EQ(fakes.dialogs.Shown().size(), 1u);
+    // The records and settings dialogs open modally over the window.
+    QString aberta;
+    for (const char* item : {"Recordes", "Configurar"}) {
+        fakes.dialogs.ExpectModal([&](QWidget* w) {
+            aberta = w->metaObject()->className();
+            EXPECT_EQ(w->parentWidget() ? w->parentWidget() : janela.get(), janela.get());
+            return 0;
+        });
+        janela->HotMenuCtl_Click(0, item);
+        EXPECT_EQ(fakes.dialogs.Pending(), 0u) << item;
+        EXPECT_EQ(aberta, item == QString("Recordes") ? "ctl::frmRanking" : "zadorira::Configurar");
+    }
+    bool editor = false;
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        editor = dynamic_cast<EditarRuvuzeze*>(w) != nullptr;
+        return 0;
+    });
+    janela->HotMenuCtl_Click(0, "Inserir Ruvuzeze");
+    EXPECT_TRUE(editor);
 }
 
 }  // namespace
