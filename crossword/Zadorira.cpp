@@ -242,8 +242,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
         delete lblDica[static_cast<std::size_t>(i)];
         lblDica[static_cast<std::size_t>(i)] = nullptr;
     }
-    // The word-list editor and the settings dialog are modal and closed by now; the custom-game editor closes here
-    // once it exists.
+    // The word-list editor, the settings dialog and the custom-game editor are modal and closed by now.
     ctl::Autor::Descarregar();
     if (criando_) criando_->close();
     if (respostas_) respostas_->close();
@@ -268,6 +267,8 @@ void Zadorira::LimparPicJogo() {
 }
 
 void Zadorira::DefinirFundoCompletou(plat::OleColor cor) { picCompletou->SetBackColor(cor); }
+
+plat::OleColor Zadorira::PontoDicas(int x, int y) const { return static_cast<plat::OleColor>(picDicas->Point(x, y)); }
 
 void Zadorira::BuscarSocorro() {
     // Finding the next cell help would reveal comes with the help command.
@@ -294,8 +295,7 @@ void Zadorira::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---- Layouts ----
 
 QSize Zadorira::Interior() const {
-    const int menu = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    return {width(), height() - menu};
+    return {width(), height() - menuBar()->sizeHint().height()};
 }
 
 void Zadorira::AjustarTela() {

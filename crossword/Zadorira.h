@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "crossword/Configurar.h"
+#include "crossword/Personalizado.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
@@ -37,7 +38,7 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar {
+class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -47,7 +48,7 @@ public:
     bool Form_Load();
 
     // ---- Public procedures the other windows call ----
-    void GerarCruzada();
+    void GerarCruzada() override;
     void LimparTela();
     void ConstruirCruzada() override;
     void ExibirDicas() override;
@@ -68,6 +69,8 @@ public:
     void LimparPicJogo() override;
     void DefinirFundoCompletou(plat::OleColor cor) override;
     void Refresh() override { repaint(); }
+    // ---- and the custom-game editor ----
+    plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
     void GravarRecentes();
     // Brings the commands' enabled states and the difficulty marks up to date.
@@ -76,7 +79,7 @@ public:
     // ---- Commands ----
     void menuArquivoNovo_Click();
     void menuArquivoAbrir_Click();
-    void menuArquivoSalvar_Click();
+    void menuArquivoSalvar_Click() override;
     void menuArquivoSalvarComo_Click();
     void menuArquivoImprimir_Click();
     void menuArquivoRanking_Click();

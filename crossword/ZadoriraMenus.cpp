@@ -78,7 +78,7 @@ void Zadorira::CriarMenus() {
             &Zadorira::menuArquivoSair_Click);
     connect(jogo, &QMenu::aboutToShow, this, &Zadorira::AtualizarMenus);
 
-    // The copy, print, custom-game, solution, help, give-up and restart commands come with their own windows:
+    // The copy, print, solution, help, give-up and restart commands come with their own windows:
     // their items are here and do nothing until then.
     QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
     QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
@@ -233,9 +233,7 @@ void Zadorira::menuArquivoRanking_Click() {
     });
 }
 
-void Zadorira::menuEditarPersonalizado_Click() {
-    // The custom-game editor is shown here, modally, once it exists.
-}
+void Zadorira::menuEditarPersonalizado_Click() { zadorira::menuEditarPersonalizado_Click(modulo_, *this); }
 
 void Zadorira::menuEditarRuvuzezeEditar_Click() { zadorira::menuEditarRuvuzezeEditar_Click(modulo_, this); }
 

@@ -166,10 +166,21 @@ TEST_F(Janela, CommandLineChoosesByExtension) {
     // A custom game: handed to the custom-game editor, the game name emptied.
     fakes.shell.commandLine = {fakes.shell.programFolder + "/jogo.pcp"};
     ZadoriraModulo personalizado;
+    bool menuInicial = false;
     Zadorira j2(personalizado);
+    // The editor tries the named file as it loads (this one does not exist and gets its message), then shows.
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "");
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<Personalizado*>(w), nullptr);
+        menuInicial = j2.HotMenuCtl->isVisible();
+        return 0;
+    });
     ASSERT_TRUE(j2.Form_Load());
-    EXPECT_EQ(personalizado.ArquivoPersonalizado, fakes.shell.commandLine[0]);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_TRUE(fakes.dialogs.Shown()[fakes.dialogs.Shown().size() - 2].text.startsWith(fakes.shell.commandLine[0]));
+    EXPECT_TRUE(menuInicial);
     EXPECT_TRUE(personalizado.ArquivoAtual.isEmpty());
+    EXPECT_TRUE(personalizado.ArquivoPersonalizado.isEmpty()) << "the editor took it";
 
     // Any other file: empty board, no start menu, no message, the path kept.
     fakes.shell.commandLine = {fakes.shell.programFolder + "/leia.txt"};
