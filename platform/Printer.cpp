@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <dlfcn.h>
+#include <cups/cups.h>
 
 #include <cmath>
 
@@ -89,44 +89,25 @@ void PrintDocument::End() {
 
 namespace {
 
-// The CUPS state of a queue, read through the library the print support already loads.
+// The CUPS state of a queue, which Qt's print support does not report.
 struct CupsState {
     int state = 0;  // 3 idle, 4 processing, 5 stopped; 0 unknown
     QString reasons;
 };
 
-// The library's destination records, as its programming guide lays them out.
-struct CupsOption {
-    char* name;
-    char* value;
-};
-struct CupsDest {
-    char* name;
-    char* instance;
-    int isDefault;
-    int numOptions;
-    CupsOption* options;
-};
-
 std::optional<CupsState> ReadCupsState(const QString& deviceName) {
-    static void* library = dlopen("libcups.so.2", RTLD_LAZY);
-    if (!library) return std::nullopt;
-    using GetNamedDest = CupsDest* (*)(void*, const char*, const char*);
-    using GetOption = const char* (*)(const char*, int, CupsOption*);
-    using FreeDests = void (*)(int, CupsDest*);
-    const auto getDest = reinterpret_cast<GetNamedDest>(dlsym(library, "cupsGetNamedDest"));
-    const auto getOption = reinterpret_cast<GetOption>(dlsym(library, "cupsGetOption"));
-    const auto freeDests = reinterpret_cast<FreeDests>(dlsym(library, "cupsFreeDests"));
-    if (!getDest || !getOption || !freeDests) return std::nullopt;
     // Queue instances are listed as "queue/instance".
     const QByteArray name = deviceName.section('/', 0, 0).toLocal8Bit();
     const QByteArray instance = deviceName.section('/', 1).toLocal8Bit();
-    CupsDest* dest = getDest(nullptr, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
     if (!dest) return std::nullopt;
     CupsState s;
-    if (const char* v = getOption("printer-state", dest->numOptions, dest->options)) s.state = QByteArray(v).toInt();
-    if (const char* v = getOption("printer-state-reasons", dest->numOptions, dest->options)) s.reasons = QString::fromLocal8Bit(v);
-    freeDests(1, dest);
+    if (const char* v = cupsGetOption("printer-state", dest->num_options, dest->options)) s.state = QByteArray(v).toInt();
+    if (const char* v = cupsGetOption("printer-state-reasons", dest->num_options, dest->options)) {
+        s.reasons = QString::fromLocal8Bit(v);
+    }
+    cupsFreeDests(1, dest);
     return s;
 }
 
