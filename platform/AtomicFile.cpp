@@ -15,7 +15,8 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::Open() {
-    if (file_->open(QIODevice::WriteOnly)) return true;
+    // Unbuffered, so a short write (a full disk) shows in Write's count instead of being lost in a flush.
+    if (file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return true;
     error_ = file_->errorString();
     return false;
 }

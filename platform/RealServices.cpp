@@ -33,10 +33,7 @@
 
 #include "platform/Colors.h"
 
-#if __has_include("platform/SettingsStore.h")
 #include "platform/SettingsStore.h"
-#define ZZ_HAVE_SETTINGS_STORE 1
-#endif
 
 namespace plat {
 
@@ -383,9 +380,7 @@ void InstallRealServices(int argc, char** argv) {
     static RuntimeRandom random;
     static RealPause pause;
     static RealDialogs dialogs;
-#ifdef ZZ_HAVE_SETTINGS_STORE
     static SettingsStore settings(SettingsStore::DefaultPath());
-#endif
     static RealSound sound;
     static RealShell shell(argc, argv);
     static RealScreen screen;
@@ -397,9 +392,7 @@ void InstallRealServices(int argc, char** argv) {
     s.random = &random;
     s.pause = &pause;
     s.dialogs = &dialogs;
-#ifdef ZZ_HAVE_SETTINGS_STORE
     s.settings = &settings;
-#endif
     s.sound = &sound;
     s.shell = &shell;
     s.screen = &screen;

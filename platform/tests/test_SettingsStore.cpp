@@ -1,0 +1,297 @@
+// The settings file: any text in names and values, case-insensitive names, deletion, other writers,
+// two processes writing at once and a write that fails on a full disk.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/Runtime.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+using plat::SettingsStore;
+
+const QString kApp = QStringLiteral("Zambrix Zoz");
+constexpr int kWriterKeys = 150;
+
+// One writer of the two-process test: its own section and its share of a section both write to.
+int RunWriter(const QString& path, const QString& tag) {
+    try {
+        SettingsStore store(path);
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        for (int i = 0; i < kWriterKeys; ++i) {
+            store.SaveSetting(kApp, tag, QStringLiteral("Chave %1").arg(i), QString::number(i));
+            store.SaveSetting(kApp, "Comum", QStringLiteral("%1 %2").arg(tag).arg(i), tag);
+        }
+        return 0;
+    } catch (const plat::Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.Description()));
+        return 1;
+    }
+}
+
+// Started by the two-process test, this executable is one writer and leaves before any test runs.
+[[maybe_unused]] const bool kIsWriter = [] {
+    const QString path = qEnvironmentVariable("ZZ_SETTINGS_WRITER_PATH");
+    if (path.isEmpty()) return false;
+    std::exit(RunWriter(path, qEnvironmentVariable("ZZ_SETTINGS_WRITER_TAG")));
+}();
+
+QString ReadText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+long ErrorNumber(const auto& call) {
+    try {
+        call();
+    } catch (const plat::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+// Writes past the limit fail with EFBIG, as on a full disk, while the object lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*handler_)(int) = nullptr;
+};
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config/Zambrix Zoz/settings.ini");
+};
+
+TEST_F(SettingsStoreTest, AnyTextSurvivesInNamesAndValues) {
+    const std::vector<std::pair<QString, QString>> entries = {
+        {"Cor 1, 1", "255"},
+        {"Arquivo recente 1", "/home/ana/Meus jogos/cruzada.kwc"},
+        {u"Segurança"_qs, "S"},
+        {"a=b", "c=d"},
+        {u"[Seção]"_qs, "[x]"},
+        {"50%", "100%41"},
+        {"linhas", u"um\ndois\r\ntrês\r"_qs},
+        {"espaços", "  dos dois lados  "},
+        {"vazio", ""},
+        {"barra\\", "\\n literal"},
+        {"controle", QString("\t\x01\x7f")},
+        {"fora do código", u"Ω \U0001F600"_qs},
+    };
+    {
+        SettingsStore store(path);
+        for (const auto& [key, value] : entries) store.SaveSetting(kApp, "Zadorira", key, value);
+    }
+    SettingsStore reader(path);
+    for (const auto& [key, value] : entries) EXPECT_EQ(reader.GetSetting(kApp, "Zadorira", key, "?"), value) << key.toStdString();
+    EXPECT_EQ(reader.GetAllSettings(kApp, "Zadorira"), entries);
+
+    // The file stays readable: one line per key, plain names where nothing needs escaping.
+    const QStringList lines = ReadText(path).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), static_cast<qsizetype>(entries.size()) + 1);
+    EXPECT_EQ(lines.value(0), "[Zambrix Zoz\\Zadorira]");
+    EXPECT_TRUE(lines.contains("Cor 1, 1=255"));
+    EXPECT_TRUE(lines.contains("Arquivo recente 1=/home/ana/Meus jogos/cruzada.kwc"));
+    EXPECT_TRUE(lines.contains(u"Segurança=S"_qs));
+}
+
+// Random names and values drawn mostly from the characters the file format treats specially.
+TEST_F(SettingsStoreTest, RandomTextsRoundTrip) {
+    std::mt19937 rng(1252);
+    const QString special = u"%=[]\\\n\r\t\x01\x7f #;çÇ€Ω"_qs;
+    const auto randomText = [&](int maxLength) {
+        QString text;
+        for (int n = static_cast<int>(rng() % static_cast<unsigned>(maxLength + 1)); n > 0; --n) {
+            if (rng() % 3 == 0)
+                text += QChar(static_cast<char16_t>(0x20 + rng() % 0x5F));
+            else
+                text += special[static_cast<qsizetype>(rng() % static_cast<unsigned>(special.size()))];
+        }
+        return text;
+    };
+    struct Entry { QString app, section, key, value; };
+    std::vector<Entry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.push_back({"A" + randomText(6), "S" + randomText(6), QString::number(i) + randomText(8), randomText(12)});
+    {
+        SettingsStore store(path);
+        for (const Entry& e : entries) store.SaveSetting(e.app, e.section, e.key, e.value);
+    }
+    SettingsStore reader(path);
+    for (const Entry& e : entries)
+        EXPECT_EQ(reader.GetSetting(e.app, e.section, e.key, "?"), e.value) << e.key.toStdString();
+}
+
+TEST_F(SettingsStoreTest, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
+    SettingsStore store(path);
+    store.SaveSetting(kApp, "Zadorira", u"Segurança"_qs, "S");
+    store.SaveSetting("ZAMBRIX ZOZ", "zadorira", u"SEGURANÇA"_qs, "N");
+    store.SaveSetting(kApp, "Ruvuzeze", u"segurança"_qs, "X");
+    EXPECT_EQ(store.GetSetting("zambrix zoz", "ZADORIRA", u"seguranÇa"_qs), "N");
+    EXPECT_EQ(store.GetSetting(kApp, "Ruvuzeze", u"Segurança"_qs), "X");
+    const QString text = ReadText(path);
+    EXPECT_EQ(text.count("[Zambrix Zoz\\Zadorira]"), 1);
+    EXPECT_TRUE(text.contains(u"Segurança=N"_qs));
+    EXPECT_FALSE(text.contains(u"SEGURANÇA"_qs));
+}
+
+TEST_F(SettingsStoreTest, DefaultsAndDeletion) {
+    SettingsStore store(path);
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som", "S"), "S");
+    store.DeleteSetting(kApp, "Zadorira");
+    store.DeleteSetting(kApp, "Zadorira", "Som");
+    EXPECT_FALSE(QFile::exists(path));  // deleting what is not there writes nothing
+
+    store.SaveSetting(kApp, "Zadorira", "Som", "N");
+    store.SaveSetting(kApp, "Zadorira", "Dificuldade", "2");
+    store.SaveSetting(kApp, "Ruvuzeze", "Som", "S");
+    store.DeleteSetting(kApp, "Zadorira", "SOM");
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som", "padrão"), u"padrão"_qs);
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Dificuldade"), "2");
+    store.DeleteSetting(kApp, "ZADORIRA");
+    EXPECT_TRUE(store.GetAllSettings(kApp, "Zadorira").empty());
+    EXPECT_EQ(store.GetSetting(kApp, "Ruvuzeze", "Som"), "S");  // other sections stay
+    store.DeleteSetting(kApp, "Ruvuzeze", "Som");
+    EXPECT_EQ(ReadText(path), "");
+
+    for (const auto& [app, section, key] : {std::tuple{"", "Zadorira", "Som"}, {"Zambrix Zoz", "", "Som"}, {"Zambrix Zoz", "Zadorira", ""}})
+        EXPECT_EQ(ErrorNumber([&] { store.SaveSetting(app, section, key, "x"); }), plat::errInvalidCall);
+}
+
+TEST_F(SettingsStoreTest, EveryCallSeesWhatOtherWritersStored) {
+    SettingsStore first(path);
+    SettingsStore second(path);
+    first.SaveSetting(kApp, "Zadorira", "Um", "1");
+    second.SaveSetting(kApp, "Zadorira", "Dois", "2");
+    EXPECT_EQ(first.GetSetting(kApp, "Zadorira", "Dois"), "2");
+    first.SaveSetting(kApp, "Zadorira", "Tres", "3");
+    const std::vector<std::pair<QString, QString>> all = {{"Um", "1"}, {"Dois", "2"}, {"Tres", "3"}};
+    EXPECT_EQ(second.GetAllSettings(kApp, "Zadorira"), all);
+}
+
+TEST_F(SettingsStoreTest, ReadsAHandEditedFile) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteText(path, "\xEF\xBB\xBF" "solta=antes de tudo\r\n"
+                    "[Zambrix Zoz\\Zadorira]\r\n"
+                    "Som=S\r\n"
+                    "linha sem sinal de igual\r\n"
+                    "=sem nome\r\n"
+                    "Taxa=50%zz\r\n"
+                    "[Outra coisa]\r\n"
+                    "Som=ignorado\r\n"
+                    "[zambrix zoz\\ZADORIRA]\r\n"
+                    "som=N\r\n"
+                    "Nome=Jo\xC3\xA3o\r\n");
+    SettingsStore store(path);
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som"), "N");
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Taxa"), "50%zz");
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Nome"), u"João"_qs);
+    EXPECT_EQ(store.GetAllSettings(kApp, "Zadorira").size(), 3u);
+}
+
+TEST_F(SettingsStoreTest, DefaultPathFollowsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/srv/cfg");
+    EXPECT_EQ(SettingsStore::DefaultPath(), "/srv/cfg/Zambrix Zoz/settings.ini");
+    qputenv("XDG_CONFIG_HOME", "relativo/cfg");  // not absolute: ignored
+    EXPECT_EQ(SettingsStore::DefaultPath(), QDir::homePath() + "/.config/Zambrix Zoz/settings.ini");
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", saved);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileIntact) {
+    SettingsStore store(path);
+    store.SaveSetting(kApp, "Zadorira", "Som", "S");
+    const QString before = ReadText(path);
+    long number = 0;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 16));
+        number = ErrorNumber([&] { store.SaveSetting(kApp, "Zadorira", "Arquivo recente 1", QString(4000, u'x')); });
+    }
+    EXPECT_EQ(number, plat::errPathFileAccess);
+    EXPECT_EQ(ReadText(path), before);
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som"), "S");
+    const QStringList files = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+    EXPECT_EQ(files, (QStringList{"settings.ini", "settings.ini.lock"}));
+}
+
+// Two programs writing at the same moment: each locks, re-reads and replaces the file, so every key
+// of both, and the key that was there before, survives however their writes interleave.
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    SettingsStore store(path);
+    store.SaveSetting(kApp, "Zadorira", "Som", "S");
+
+    // Hold the lock while both writers start, so that their first writes wait for the same moment.
+    const int lockFd = ::open(QFile::encodeName(store.LockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lockFd, 0);
+    ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
+    QProcess writers[2];
+    const QString tags[2] = {"A", "B"};
+    for (int w = 0; w < 2; ++w) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZZ_SETTINGS_WRITER_PATH", path);
+        env.insert("ZZ_SETTINGS_WRITER_TAG", tags[w]);
+        writers[w].setProcessEnvironment(env);
+        writers[w].start(QCoreApplication::applicationFilePath(), {});
+    }
+    bool ready = true;
+    for (QProcess& p : writers) ready = p.waitForReadyRead(30000) && ready;
+    ::close(lockFd);
+    ASSERT_TRUE(ready);
+    for (QProcess& p : writers) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som"), "S");
+    for (const QString& tag : tags) {
+        const auto own = store.GetAllSettings(kApp, tag);
+        ASSERT_EQ(own.size(), static_cast<std::size_t>(kWriterKeys)) << tag.toStdString();
+        for (int i = 0; i < kWriterKeys; ++i) {
+            EXPECT_EQ(store.GetSetting(kApp, tag, QStringLiteral("Chave %1").arg(i)), QString::number(i));
+            EXPECT_EQ(store.GetSetting(kApp, "Comum", QStringLiteral("%1 %2").arg(tag).arg(i)), tag);
+        }
+    }
+    EXPECT_EQ(store.GetAllSettings(kApp, "Comum").size(), static_cast<std::size_t>(2 * kWriterKeys));
+}
+
+}  // namespace
