@@ -1,7 +1,8 @@
 # Helpers shared by every library and program of the suite.
 
 # zz_add_tests(<prefix> LIBS <libs...>): one GoogleTest executable per tests/test_*.cpp,
-# registered with CTest. Files named test_x11_*.cpp need a real X server and get the "x11" label.
+# registered with CTest. Files named test_x11_*.cpp need a real X server and get the "x11" label;
+# they run one at a time, on xcb, and skip themselves when there is no display.
 function(zz_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS;EXTRA_SOURCES" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/test_*.cpp)
@@ -15,7 +16,8 @@ function(zz_add_tests prefix)
     add_test(NAME ${target} COMMAND ${target})
     set(env "ZZ_ARTIFACTS_DIR=${ZZ_ARTIFACTS_DIR}" "ZZ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
     if(stem MATCHES "^x11_")
-      set_tests_properties(${target} PROPERTIES LABELS x11 TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT "${env}")
+      set_tests_properties(${target} PROPERTIES LABELS x11 TIMEOUT 300 RUN_SERIAL TRUE
+                           ENVIRONMENT "QT_QPA_PLATFORM=xcb;${env}")
     else()
       set_tests_properties(${target} PROPERTIES LABELS offscreen TIMEOUT 300
                            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${env}")

@@ -131,7 +131,8 @@ public:
     // Connected lines through the points; the last point is not drawn. The current position is not used.
     virtual void Polyline(std::span<const QPoint> points) = 0;
 
-    // ---- Shapes: outlined with the pen, filled with the brush, box right/bottom excluded ----
+    // ---- Shapes: outlined with the pen (a wide pen stays inside the box), filled with the brush,
+    // box right/bottom excluded; without a pen the platform fills one pixel less each way ----
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     virtual void RoundRect(int left, int top, int right, int bottom, int w, int h) = 0;
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;

@@ -20,8 +20,8 @@ QFont Font::ToQFont(double dpi, bool antialias) const {
     return f;
 }
 
-Font Font::FromSpec(const FontSpec& spec) {
-    return Font{spec.name, spec.size, spec.bold, spec.italic, spec.underline, spec.strikethrough};
+Font Font::FromSpec(const FontSpec& chosen) {
+    return Font{chosen.name, chosen.size, chosen.bold, chosen.italic, chosen.underline, chosen.strikethrough};
 }
 
 FontSpec Font::ToSpec(std::uint32_t color) const {

@@ -100,7 +100,9 @@ QString QtFileFilter(const QString& filter, int index, QString* selected) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        filters << QString("%1 (%2)").arg(parts[i], patterns);
+        // A description that already shows its patterns, as "Jogos (*.kwc)", is not given them twice.
+        const bool shown = parts[i].contains("(" + patterns + ")");
+        filters << (shown ? parts[i] : QString("%1 (%2)").arg(parts[i], patterns));
     }
     if (selected && index >= 1 && index <= filters.size()) *selected = filters[index - 1];
     return filters.join(";;");

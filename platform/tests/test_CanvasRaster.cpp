@@ -72,6 +72,23 @@ TEST(CanvasRaster, DiagonalLineSetsOnePixelPerStep) {
     }
 }
 
+TEST(CanvasRaster, DiagonalStrokesFromOffTheImage) {
+    // The status bar's triangular gripper: strokes (W − d, H)-(W, H − d) start below the image.
+    QImage img = Blank(300, 21);
+    RasterCanvas dc(img);
+    SelectedPen pen(dc, {PenStyle::Solid, 1, kRed});
+    for (int d = 2; d <= 14; ++d) {
+        dc.MoveTo(300 - d, 21);
+        dc.LineTo(300, 21 - d);
+    }
+    EXPECT_EQ(At(img, 299, 20), kRed);
+    EXPECT_EQ(At(img, 287, 20), kRed);  // the longest stroke enters the image here
+    EXPECT_EQ(At(img, 286, 20), kWhite);
+    EXPECT_EQ(At(img, 285, 20), kWhite);
+    EXPECT_EQ(At(img, 299, 8), kRed);   // its top, one short of its end point
+    EXPECT_EQ(At(img, 299, 7), kWhite);
+}
+
 TEST(CanvasRaster, WidePenDrawsADotForALineOfNoLength) {
     QImage img = Blank(10, 10);
     RasterCanvas dc(img);

@@ -38,7 +38,7 @@ TEST(ParseWave, ReadsPcmAndRejectsWhatCannotPlay) {
 TEST(QtFileFilter, TurnsTheRuntimeFilterIntoQtFilters) {
     QString selected;
     const QString f = plat::QtFileFilter("Jogos (*.kwc)|*.kwc|Todos os arquivos|*.*", 2, &selected);
-    EXPECT_EQ(f, "Jogos (*.kwc) (*.kwc);;Todos os arquivos (*.*)");
+    EXPECT_EQ(f, "Jogos (*.kwc);;Todos os arquivos (*.*)");
     EXPECT_EQ(selected, "Todos os arquivos (*.*)");
     EXPECT_EQ(plat::QtFileFilter("Planilhas|*.xls;*.xlsx", 1, &selected), "Planilhas (*.xls *.xlsx)");
     EXPECT_EQ(plat::QtFileFilter("", 1, nullptr), "");

@@ -5,56 +5,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
+#include "testing/FileHelpers.h"
 #include "platform/Records.h"
 #include "platform/Runtime.h"
+
+using plat::testing::ErrorNumber;
+using plat::testing::FileSizeLimit;
+using plat::testing::ReadBytes;
+using plat::testing::WriteBytes;
 
 namespace {
 
 using plat::PalavraComDicas;
 using plat::RecordFile;
-
-// Writes past the limit fail with EFBIG, as on a full disk, while the object lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
-
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-long ErrorNumber(const auto& call) {
-    try {
-        call();
-    } catch (const plat::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(Records, PalavraComDicasIsFourBlankPaddedFields) {
     const PalavraComDicas p{u"AÇÃO"_qs, "Movimento", QString(40, u'x'), ""};

@@ -5,19 +5,16 @@
 #include <limits>
 #include <stdexcept>
 
+#include "testing/FileHelpers.h"
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
 
-namespace {
+using plat::testing::ErrorNumber;
+using plat::testing::FileSizeLimit;
+using plat::testing::ReadBytes;
+using plat::testing::WriteBytes;
 
-long ErrorNumber(const auto& call) {
-    try {
-        call();
-    } catch (const plat::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
+namespace {
 
 TEST(Runtime, RoundsHalvesToEven) {
     const struct { double in; double out; } cases[] = {

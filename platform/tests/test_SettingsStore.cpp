@@ -8,17 +8,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "testing/FileHelpers.h"
 #include "platform/Runtime.h"
 #include "platform/SettingsStore.h"
+
+using plat::testing::ErrorNumber;
+using plat::testing::FileSizeLimit;
+using plat::testing::ReadBytes;
+using plat::testing::WriteBytes;
 
 namespace {
 
@@ -61,35 +65,6 @@ void WriteText(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-long ErrorNumber(const auto& call) {
-    try {
-        call();
-    } catch (const plat::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
-// Writes past the limit fail with EFBIG, as on a full disk, while the object lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*handler_)(int) = nullptr;
-};
 
 class SettingsStoreTest : public ::testing::Test {
 protected:

@@ -1,0 +1,474 @@
+// The archiver's Huffman block coder: tree building, code tables, bit runs and the pass rule.
+#include "controls/DodorivuzHuffman.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+namespace ctl {
+
+namespace {
+
+constexpr std::uint8_t CR = 13;
+constexpr int kNos = 512;
+
+const char* const kSemMarca = "HE + CR não encontrado! Dados não compactados, ou corruptos.";
+const char* const kSemHE3 = "HE3 não encontrado! Dados não compactados, ou corruptos.";
+const char* const kHE1Invalido = "Bloco HE1 inválido! Dados não compactados, ou corruptos.";
+const char* const kHE3Invalido = "Bloco HE3 inválido! Dados não compactados, ou corruptos.";
+const char* const kTabelaInvalida = "Tabela de códigos HE3 inválida! Dados não compactados, ou corruptos.";
+const char* const kDadosInvalidos = "Dados HE3 incompletos! Dados não compactados, ou corruptos.";
+
+[[noreturn]] void Falha(const char* texto) { throw ErroDodorivuz(kErroHuffmanDecode, texto); }
+
+struct No {
+    std::int16_t pai = -1;
+    std::int16_t filho1 = -1;
+    std::int16_t filho0 = -1;
+    std::int16_t valor = -1;
+    std::int32_t peso = 0;
+};
+
+// A code kept packed: bit i of bits is the i-th bit from the root, which is also the order the runs store it in.
+struct Codigo {
+    std::uint8_t tamanho = 0;
+    std::uint64_t bits = 0;
+};
+
+void PutLE32(std::uint8_t* p, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    p[0] = static_cast<std::uint8_t>(u);
+    p[1] = static_cast<std::uint8_t>(u >> 8);
+    p[2] = static_cast<std::uint8_t>(u >> 16);
+    p[3] = static_cast<std::uint8_t>(u >> 24);
+}
+
+std::int32_t GetLE32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                     std::uint32_t(p[3]) << 24);
+}
+
+std::int16_t GetLE16(const std::uint8_t* p) { return static_cast<std::int16_t>(std::uint16_t(p[0]) | std::uint16_t(p[1]) << 8); }
+
+// Bits fill each byte from its lowest bit; the caller sizes the output exactly.
+class EscritorBits {
+public:
+    explicit EscritorBits(std::uint8_t* saida) : p_(saida) {}
+    void Put(std::uint64_t bits, int tamanho) {
+        if (tamanho > 32) {
+            Put(bits & 0xFFFFFFFFu, 32);
+            bits >>= 32;
+            tamanho -= 32;
+        }
+        acc_ |= bits << n_;
+        n_ += tamanho;
+        // Whole 32-bit words only, so nothing is written past the exact size.
+        if (n_ >= 32) {
+            const auto w = static_cast<std::uint32_t>(acc_);
+            p_[0] = static_cast<std::uint8_t>(w);
+            p_[1] = static_cast<std::uint8_t>(w >> 8);
+            p_[2] = static_cast<std::uint8_t>(w >> 16);
+            p_[3] = static_cast<std::uint8_t>(w >> 24);
+            p_ += 4;
+            acc_ >>= 32;
+            n_ -= 32;
+        }
+    }
+    // Ends a run: the partial byte is written with its high bits 0.
+    void Fechar() {
+        while (n_ > 0) {
+            *p_++ = static_cast<std::uint8_t>(acc_);
+            acc_ >>= 8;
+            n_ -= 8;
+        }
+        acc_ = 0;
+        n_ = 0;
+    }
+
+private:
+    std::uint8_t* p_;
+    std::uint64_t acc_ = 0;
+    int n_ = 0;
+};
+
+// Codes longer than this cannot be packed; a Huffman tree over 32-bit counts never gets near it.
+constexpr int kMaximoBitsEncoder = 57;
+
+void MontarCodigos(const std::array<No, kNos>& nos, int indice, Codigo codigo, std::array<Codigo, 256>& tabela) {
+    const No& no = nos[indice];
+    if (no.valor >= 0) {
+        tabela[no.valor] = codigo;
+        return;
+    }
+    if (codigo.tamanho >= kMaximoBitsEncoder) throw std::logic_error("HuffmanEncode: code too long");
+    if (no.filho0 >= 0) MontarCodigos(nos, no.filho0, Codigo{std::uint8_t(codigo.tamanho + 1), codigo.bits}, tabela);
+    if (no.filho1 >= 0)
+        MontarCodigos(nos, no.filho1,
+                      Codigo{std::uint8_t(codigo.tamanho + 1), codigo.bits | (std::uint64_t{1} << codigo.tamanho)}, tabela);
+}
+
+void Contar(const std::uint8_t* p, std::size_t n, std::array<std::uint32_t, 256>& contagem) {
+    // Four tables break the store-to-load chain on runs of one value.
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++t[0][p[i]];
+        ++t[1][p[i + 1]];
+        ++t[2][p[i + 2]];
+        ++t[3][p[i + 3]];
+    }
+    for (; i < n; ++i) ++t[0][p[i]];
+    for (int v = 0; v < 256; ++v) contagem[v] = t[0][v] + t[1][v] + t[2][v] + t[3][v];
+}
+
+// Joins the two lightest parentless nodes until one root is left; ties go the way the stored archives expect.
+// Only parentless nodes are visited, in index order: the same choices as a scan of the whole table.
+int ConstruirArvore(std::array<No, kNos>& nos, int folhas) {
+    std::array<std::int16_t, kNos> livres{};
+    int quantos = folhas;
+    for (int i = 0; i < folhas; ++i) livres[i] = static_cast<std::int16_t>(i);
+    int total = folhas;
+    while (quantos > 1) {
+        int primeiro = 0;  // positions in livres
+        int segundo = 1;
+        for (int k = 2; k < quantos; ++k) {
+            const std::int32_t e = nos[livres[k]].peso;
+            const std::int32_t w1 = nos[livres[primeiro]].peso;
+            const std::int32_t w2 = nos[livres[segundo]].peso;
+            if (e < w1) {
+                if (e < w2 && w1 < w2) segundo = k;
+                else primeiro = k;
+            } else if (e < w2) {
+                segundo = k;
+            }
+        }
+        const int a = livres[primeiro];
+        const int b = livres[segundo];
+        No& novo = nos[total];
+        novo = No{};
+        novo.filho0 = static_cast<std::int16_t>(a);
+        novo.filho1 = static_cast<std::int16_t>(b);
+        novo.peso = nos[a].peso + nos[b].peso;
+        nos[a].pai = static_cast<std::int16_t>(total);
+        nos[b].pai = static_cast<std::int16_t>(total);
+        // Drop both from the list, keeping index order; the new node has the highest index and goes last.
+        int destino = 0;
+        for (int k = 0; k < quantos; ++k)
+            if (k != primeiro && k != segundo) livres[destino++] = livres[k];
+        livres[destino++] = static_cast<std::int16_t>(total);
+        quantos = destino;
+        ++total;
+    }
+    return total - 1;
+}
+
+void BlocoHE0(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
+    saida.resize(4 + n);
+    saida[0] = 'H';
+    saida[1] = 'E';
+    saida[2] = '0';
+    saida[3] = CR;
+    if (n > 0) std::memcpy(saida.data() + 4, entrada, n);
+}
+
+}  // namespace
+
+void HuffmanEncode(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
+    if (n == 0) return BlocoHE0(entrada, 0, saida);
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("HuffmanEncode: block too large");
+
+    std::array<std::uint32_t, 256> contagem{};
+    Contar(entrada, n, contagem);
+
+    std::array<No, kNos> nos{};
+    int folhas = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (contagem[v] == 0) continue;
+        nos[folhas].valor = static_cast<std::int16_t>(v);
+        nos[folhas].peso = static_cast<std::int32_t>(contagem[v]);
+        ++folhas;
+    }
+
+    if (folhas == 1) {
+        saida.assign({'H', 'E', '1', CR, 0, 0, 0, 0, static_cast<std::uint8_t>(nos[0].valor)});
+        PutLE32(saida.data() + 4, static_cast<std::int32_t>(n));
+        return;
+    }
+
+    const int raiz = ConstruirArvore(nos, folhas);
+    std::array<Codigo, 256> codigos{};
+    MontarCodigos(nos, raiz, Codigo{}, codigos);
+
+    std::uint64_t bitsDados = 0;
+    std::uint64_t bitsCodigos = 0;
+    for (int v = 0; v < 256; ++v) {
+        bitsDados += std::uint64_t(contagem[v]) * codigos[v].tamanho;
+        bitsCodigos += codigos[v].tamanho;
+    }
+    const std::uint64_t d = (bitsDados + 7) / 8;
+    if (d > n || d == 0) return BlocoHE0(entrada, n, saida);
+
+    const std::size_t c = static_cast<std::size_t>((bitsCodigos + 7) / 8);
+    saida.assign(11 + 2 * std::size_t(folhas) + c + d, 0);
+    std::uint8_t* p = saida.data();
+    p[0] = 'H';
+    p[1] = 'E';
+    p[2] = '3';
+    p[3] = CR;
+    p[4] = 0;
+    PutLE32(p + 5, static_cast<std::int32_t>(n));
+    p[9] = static_cast<std::uint8_t>(folhas);
+    p[10] = static_cast<std::uint8_t>(folhas >> 8);
+    std::uint8_t* par = p + 11;
+    for (int v = 0; v < 256; ++v) {
+        if (codigos[v].tamanho == 0) continue;
+        *par++ = static_cast<std::uint8_t>(v);
+        *par++ = codigos[v].tamanho;
+    }
+    EscritorBits escritor(par);
+    for (int v = 0; v < 256; ++v)
+        if (codigos[v].tamanho > 0) escritor.Put(codigos[v].bits, codigos[v].tamanho);
+    escritor.Fechar();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Codigo& k = codigos[entrada[i]];
+        escritor.Put(k.bits, k.tamanho);
+    }
+    escritor.Fechar();
+}
+
+void HuffmanEncode(Bytes& dados) {
+    Bytes saida;
+    HuffmanEncode(dados.data(), dados.size(), saida);
+    dados.swap(saida);
+}
+
+namespace {
+
+// The decoding tree with the checks that keep a damaged table inside its 512 nodes.
+struct ArvoreDecodificacao {
+    std::array<No, kNos> nos{};
+    int proximo = 1;
+
+    // Adds one code (bits read from the code run); rejects anything that is not a prefix code.
+    void InserirCodigo(int valor, const std::uint8_t* bits, int tamanho) {
+        int atual = 0;
+        for (int i = 0; i < tamanho; ++i) {
+            if (nos[atual].valor >= 0) Falha(kTabelaInvalida);
+            std::int16_t& filho = bits[i] ? nos[atual].filho1 : nos[atual].filho0;
+            if (filho < 0) {
+                if (proximo >= kNos) Falha(kTabelaInvalida);
+                nos[proximo] = No{};
+                nos[proximo].pai = static_cast<std::int16_t>(atual);
+                filho = static_cast<std::int16_t>(proximo++);
+            }
+            atual = filho;
+        }
+        No& fim = nos[atual];
+        if (fim.valor >= 0 || fim.filho0 >= 0 || fim.filho1 >= 0) Falha(kTabelaInvalida);
+        fim.valor = static_cast<std::int16_t>(valor);
+    }
+};
+
+// Reads the code run bit by bit, from the lowest bit of each byte.
+class LeitorBits {
+public:
+    explicit LeitorBits(const std::uint8_t* p) : p_(p) {}
+    int Bit(std::uint64_t pos) const { return (p_[pos >> 3] >> (pos & 7)) & 1; }
+
+private:
+    const std::uint8_t* p_;
+};
+
+// The data run as a stream: a 64-bit buffer refilled a word at a time; past the end it reads zeros,
+// and the caller compares Consumidos() with the run's length.
+class FluxoBits {
+public:
+    FluxoBits(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
+    // Leaves at least 56 bits in the buffer.
+    void Encher() {
+        if (indice_ + 8 <= n_) {
+            std::uint64_t w;
+            std::memcpy(&w, p_ + indice_, 8);
+            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+            acc_ |= w << bits_;
+            indice_ += std::size_t(63 - bits_) >> 3;
+            bits_ |= 56;
+        } else {
+            while (bits_ <= 56) {
+                const std::uint64_t byte = indice_ < n_ ? p_[indice_] : 0;
+                acc_ |= byte << bits_;
+                ++indice_;
+                bits_ += 8;
+            }
+        }
+    }
+    std::uint64_t Espiar() const { return acc_; }
+    void Consumir(int n) {
+        acc_ >>= n;
+        bits_ -= n;
+    }
+    int Disponiveis() const { return bits_; }
+    std::uint64_t Consumidos() const { return std::uint64_t(indice_) * 8 - std::uint64_t(bits_); }
+
+private:
+    const std::uint8_t* p_;
+    std::size_t n_;
+    std::size_t indice_ = 0;
+    std::uint64_t acc_ = 0;
+    int bits_ = 0;
+};
+
+constexpr int kBitsTabela = 11;
+
+constexpr std::int16_t kFaltaRamo = -1;
+constexpr std::int16_t kFolha = -2;
+
+// One entry per run of kBitsTabela bits: the leaf reached and its code length, or the inner node to go on from.
+struct Atalho {
+    std::uint8_t tamanho = 0;
+    std::uint8_t valor = 0;  // the leaf's value
+    std::int16_t no = kFaltaRamo;  // the inner node to go on from, or one of the two marks
+};
+
+void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
+    if (tamanho < 11) Falha(kHE3Invalido);
+    const std::int32_t n = GetLE32(p + 5);
+    const std::int16_t s = GetLE16(p + 9);
+    if (n <= 0 || std::size_t(n) > kMaximoDecodificado || s < 2 || s > 256) Falha(kHE3Invalido);
+    const std::size_t fimPares = 11 + 2 * std::size_t(s);
+    if (fimPares > tamanho) Falha(kHE3Invalido);
+
+    std::array<int, 256> comprimento{};
+    std::uint64_t somaBits = 0;
+    int menor = 256;
+    for (int i = 0; i < s; ++i) {
+        const int valor = p[11 + 2 * i];
+        const int bits = p[12 + 2 * i];
+        if (bits == 0 || comprimento[valor] != 0) Falha(kTabelaInvalida);
+        comprimento[valor] = bits;
+        somaBits += std::uint64_t(bits);
+        menor = std::min(menor, bits);
+    }
+    const std::size_t c = static_cast<std::size_t>((somaBits + 7) / 8);
+    if (fimPares + c > tamanho) Falha(kHE3Invalido);
+
+    ArvoreDecodificacao arvore;
+    const LeitorBits run(p + fimPares);
+    std::uint64_t pos = 0;
+    std::array<std::uint8_t, 256> bits{};
+    for (int valor = 0; valor < 256; ++valor) {
+        const int k = comprimento[valor];
+        if (k == 0) continue;
+        for (int i = 0; i < k; ++i) bits[i] = static_cast<std::uint8_t>(run.Bit(pos++));
+        arvore.InserirCodigo(valor, bits.data(), k);
+    }
+
+    const std::uint8_t* dados = p + fimPares + c;
+    const std::size_t tamanhoDados = tamanho - fimPares - c;
+    const std::uint64_t total = std::uint64_t(tamanhoDados) * 8;
+    // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
+    if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
+
+    std::array<Atalho, 1 << kBitsTabela> atalhos{};
+    const auto& nos = arvore.nos;
+    for (int indice = 0; indice < (1 << kBitsTabela); ++indice) {
+        Atalho a;
+        a.no = 0;
+        for (int b = 0; b < kBitsTabela; ++b) {
+            const int filho = ((indice >> b) & 1) ? nos[a.no].filho1 : nos[a.no].filho0;
+            a.tamanho = static_cast<std::uint8_t>(b + 1);
+            if (filho < 0) {
+                a.no = kFaltaRamo;
+                break;
+            }
+            a.no = static_cast<std::int16_t>(filho);
+            if (nos[filho].valor >= 0) {
+                a.valor = static_cast<std::uint8_t>(nos[filho].valor);
+                a.no = kFolha;
+                break;
+            }
+        }
+        atalhos[indice] = a;
+    }
+
+    saida.resize(std::size_t(n));
+    std::uint8_t* out = saida.data();
+    std::uint8_t* const fim = out + n;
+    FluxoBits fluxo(dados, tamanhoDados);
+    constexpr std::uint64_t mascara = (1u << kBitsTabela) - 1;
+    while (out < fim) {
+        fluxo.Encher();
+        // A refill holds four table lookups; a longer code ends the round after its bit-by-bit walk.
+        for (int k = 0; k < 4 && out < fim; ++k) {
+            const Atalho& a = atalhos[fluxo.Espiar() & mascara];
+            fluxo.Consumir(a.tamanho);
+            if (a.no == kFolha) [[likely]] {
+                *out++ = a.valor;
+                continue;
+            }
+            if (a.no < 0) Falha(kDadosInvalidos);
+            int atual = a.no;
+            do {
+                if (fluxo.Disponiveis() == 0) fluxo.Encher();
+                if (fluxo.Consumidos() >= total) Falha(kDadosInvalidos);
+                const int filho = (fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
+                fluxo.Consumir(1);
+                if (filho < 0) Falha(kDadosInvalidos);
+                atual = filho;
+            } while (nos[atual].valor < 0);
+            *out++ = static_cast<std::uint8_t>(nos[atual].valor);
+            break;
+        }
+    }
+    if (fluxo.Consumidos() > total) Falha(kDadosInvalidos);
+}
+
+}  // namespace
+
+void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
+    if (n < 4 || entrada[0] != 'H' || entrada[1] != 'E' || entrada[3] != CR) Falha(kSemMarca);
+    switch (entrada[2]) {
+    case '0':
+        saida.assign(entrada + 4, entrada + n);
+        return;
+    case '1': {
+        if (n < 9) Falha(kHE1Invalido);
+        const std::int32_t quantos = GetLE32(entrada + 4);
+        if (quantos <= 0 || std::size_t(quantos) > kMaximoDecodificado) Falha(kHE1Invalido);
+        saida.assign(std::size_t(quantos), entrada[8]);
+        return;
+    }
+    case '3':
+        return DecodificarHE3(entrada, n, saida);
+    default:
+        Falha(kSemHE3);
+    }
+}
+
+void HuffmanDecode(Bytes& dados) {
+    Bytes saida;
+    HuffmanDecode(dados.data(), dados.size(), saida);
+    dados.swap(saida);
+}
+
+int CodificarPassagens(Bytes& dados, int maximoPassagens) {
+    const int maximo = std::clamp(maximoPassagens, 1, 8);
+    Bytes anterior;
+    HuffmanEncode(dados.data(), dados.size(), anterior);
+    int passagens = 1;
+    Bytes novo;
+    // A later pass stays only while it is no longer than the one before; the first always stays.
+    while (passagens < maximo) {
+        HuffmanEncode(anterior.data(), anterior.size(), novo);
+        if (novo.size() > anterior.size()) break;
+        anterior.swap(novo);
+        ++passagens;
+    }
+    dados.swap(anterior);
+    return passagens;
+}
+
+}  // namespace ctl

@@ -1,0 +1,57 @@
+// Reading one value of an INI file.
+#include "controls/ModINI.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "platform/Cp1252.h"
+
+namespace ModINI {
+
+namespace {
+
+// The runtime's profile buffer held 1024 characters with its terminator.
+constexpr qsizetype kLimite = 1023;
+
+QString SemBrancosFinais(QString texto) {
+    while (texto.endsWith(' ')) texto.chop(1);
+    return texto;
+}
+
+QString SemAspas(const QString& valor) {
+    if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') && valor.back() == valor.front()) {
+        return valor.mid(1, valor.size() - 2);
+    }
+    return valor;
+}
+
+}  // namespace
+
+QString LerINI(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
+    const QString semValor = SemBrancosFinais(padrao).left(kLimite);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return semValor;
+    const QStringList linhas = plat::FromCp1252(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
+
+    bool naSecao = false;
+    for (const QString& linha : linhas) {
+        const QString t = linha.trimmed();
+        if (t.startsWith('[')) {
+            // Only the first section of that name counts.
+            if (naSecao) break;
+            const qsizetype fim = t.indexOf(']');
+            const QString nome = (fim < 0 ? t.mid(1) : t.mid(1, fim - 1)).trimmed();
+            naSecao = nome.compare(secao, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!naSecao || t.startsWith(';')) continue;
+        const qsizetype igual = t.indexOf('=');
+        if (igual < 0) continue;
+        if (t.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) != 0) continue;
+        return SemAspas(t.mid(igual + 1).trimmed()).left(kLimite);
+    }
+    return semValor;
+}
+
+}  // namespace ModINI

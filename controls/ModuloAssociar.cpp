@@ -1,0 +1,204 @@
+// File types registered for the user through shared-mime-info and desktop entries; the command-line file.
+#include "controls/ModuloAssociar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QXmlStreamWriter>
+
+#include "platform/AtomicFile.h"
+#include "platform/Services.h"
+
+namespace ModuloAssociar {
+
+namespace {
+
+// Every file of ours carries the maker's name, so none can clash with a file the user made.
+const QString kPrefixo = QStringLiteral("orlimquarvenich-");
+
+bool ExtensaoValida(const QString& extensao) {
+    if (extensao.isEmpty()) return false;
+    for (const QChar c : extensao) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '+';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// The program's name as a MIME subtype and file-name part: lower case, anything unusual a dash.
+QString NomeDoPrograma(const QString& comando) {
+    QString nome = QFileInfo(comando).fileName().toLower();
+    for (QChar& c : nome) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '+' || c == '.';
+        if (!ok) c = '-';
+    }
+    return nome;
+}
+
+QString SemControles(QString texto) {
+    texto.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return texto;
+}
+
+QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QString& descricao) {
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("mime-info");
+    w.writeDefaultNamespace("http://www.freedesktop.org/standards/shared-mime-info");
+    w.writeStartElement("mime-type");
+    w.writeAttribute("type", tipo);
+    w.writeTextElement("comment", SemControles(descricao));
+    w.writeEmptyElement("glob");
+    w.writeAttribute("pattern", "*." + extensao);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return xml;
+}
+
+// A desktop entry value: backslash and line breaks escaped so the entry stays one line.
+QString EscaparValor(const QString& texto) {
+    QString out;
+    for (const QChar c : texto) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+// The program's path as one quoted Exec argument, whatever characters it holds.
+QString ArgumentoExec(const QString& caminho) {
+    QString quoted = "\"";
+    for (const QChar c : caminho) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
+        quoted += c;
+    }
+    quoted += '"';
+    return EscaparValor(quoted);
+}
+
+QByteArray LerArquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// The types an existing entry of ours already opens, so registering another extension keeps them.
+QStringList TiposDaEntrada(const QByteArray& entrada) {
+    for (const QByteArray& linha : entrada.split('\n')) {
+        if (linha.startsWith("MimeType=")) {
+            return QString::fromUtf8(linha.mid(9)).trimmed().split(';', Qt::SkipEmptyParts);
+        }
+    }
+    return {};
+}
+
+QByteArray EntradaDesktop(const QString& comando, const QStringList& tipos) {
+    QString s;
+    s += "[Desktop Entry]\n";
+    s += "Type=Application\n";
+    s += "Name=" + EscaparValor(SemControles(QFileInfo(comando).fileName())) + "\n";
+    s += "Exec=" + ArgumentoExec(comando) + " %f\n";
+    s += "MimeType=" + tipos.join(';') + ";\n";
+    s += "NoDisplay=true\n";
+    s += "Terminal=false\n";
+    return s.toUtf8();
+}
+
+// Writes the file only when its contents differ; *mudou tells whether it did.
+bool Atualizar(const QString& caminho, const QByteArray& conteudo, bool* mudou) {
+    *mudou = false;
+    if (QFileInfo::exists(caminho) && LerArquivo(caminho) == conteudo) return true;
+    if (!QDir().mkpath(QFileInfo(caminho).absolutePath())) return false;
+    if (!plat::ReplaceFile(caminho, conteudo)) return false;
+    *mudou = true;
+    return true;
+}
+
+}  // namespace
+
+bool AssociarExtensao(const QString& extensao, const QString& descricao, const QString& comando,
+                      const QString& icone) {
+    plat::Shell& shell = *plat::Current().shell;
+    const QString programa = NomeDoPrograma(comando);
+    const QString dados = shell.DataHome();
+    if (!ExtensaoValida(extensao) || programa.isEmpty() || dados.isEmpty()) return false;
+
+    const QString tipo = "application/x-" + programa + "-" + extensao.toLower();
+    const QString pastaMime = dados + "/mime";
+    const QString pastaAplicativos = dados + "/applications";
+
+    bool mimeMudou = false;
+    const QString pacote = pastaMime + "/packages/" + kPrefixo + programa + "-" + extensao.toLower() + ".xml";
+    if (!Atualizar(pacote, PacoteMime(tipo, extensao, descricao), &mimeMudou)) return false;
+
+    const QString entrada = pastaAplicativos + "/" + kPrefixo + programa + ".desktop";
+    QStringList tipos = TiposDaEntrada(LerArquivo(entrada));
+    if (!tipos.contains(tipo)) tipos << tipo;
+    bool entradaMudou = false;
+    const bool gravou = Atualizar(entrada, EntradaDesktop(comando, tipos), &entradaMudou);
+
+    // The desktop reads the caches, not the files; the tools may be missing, and then nothing more is done.
+    if (mimeMudou) shell.RunProgram("update-mime-database", {pastaMime});
+    if (entradaMudou) shell.RunProgram("update-desktop-database", {pastaAplicativos});
+    return gravou;
+}
+
+QString NomeLongo(const QString& caminho) {
+    if (caminho.isEmpty()) return caminho;
+    const QStringList partes = caminho.split('/');
+    QStringList saida;
+    QString pasta = caminho.startsWith('/') ? QStringLiteral("/") : QDir::currentPath();
+    bool existe = true;
+    for (const QString& parte : partes) {
+        if (!existe || parte.isEmpty() || parte == "." || parte == "..") {
+            saida << parte;
+            if (existe && parte == "..") pasta = QFileInfo(pasta).absolutePath();
+            continue;
+        }
+        const QStringList nomes =
+            QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QString achado;
+        if (nomes.contains(parte)) {
+            achado = parte;
+        } else {
+            int iguais = 0;
+            for (const QString& nome : nomes) {
+                if (nome.compare(parte, Qt::CaseInsensitive) == 0) {
+                    achado = nome;
+                    ++iguais;
+                }
+            }
+            if (iguais != 1) achado.clear();
+        }
+        if (achado.isEmpty()) {
+            existe = false;
+            saida << parte;
+            continue;
+        }
+        saida << achado;
+        pasta = QDir(pasta).filePath(achado);
+    }
+    return saida.join('/');
+}
+
+QString ArquivoDaLinhaDeComando() {
+    const QStringList argumentos = plat::Current().shell->CommandLine();
+    if (argumentos.isEmpty()) return {};
+    QString caminho = argumentos.front();
+    // Only a wrapping pair is the caller's quoting: a Linux file name may itself hold double quotes.
+    if (caminho.size() >= 2 && caminho.startsWith('"') && caminho.endsWith('"')) caminho = caminho.mid(1, caminho.size() - 2);
+    if (caminho.isEmpty()) return {};
+    // A name relative to the folder the program started in must still open after that folder is forgotten.
+    return NomeLongo(QDir::current().absoluteFilePath(caminho));
+}
+
+}  // namespace ModuloAssociar

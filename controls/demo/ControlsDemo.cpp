@@ -1,0 +1,149 @@
+// The demonstration window of the shared controls: one tab per control, for a person to try every look.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
+
+#include "controls/XPButtonCtl.h"
+#include "platform/Application.h"
+#include "platform/Services.h"
+
+namespace {
+
+// A small check mark on the mask colour, drawn here, in the given colour.
+plat::Picture CheckMark(QColor colour) {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setPen(QPen(colour, 3));
+    p.drawLine(3, 8, 7, 12);
+    p.drawLine(7, 12, 13, 3);
+    p.end();
+    return plat::Picture::FromImage(img);
+}
+
+// ---- XPButtonCtl: the fourteen looks under each colour scheme, with switches for the shared settings ----
+QWidget* MakeXPButtonPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+
+    auto* switches = new QHBoxLayout;
+    auto* enabled = new QCheckBox(QStringLiteral("Enabled"));
+    enabled->setChecked(true);
+    auto* isDefault = new QCheckBox(QStringLiteral("Default"));
+    auto* twoState = new QCheckBox(QStringLiteral("CheckBoxBehaviour"));
+    auto* soft = new QCheckBox(QStringLiteral("SoftBevel"));
+    auto* focusRect = new QCheckBox(QStringLiteral("ShowFocusRect"));
+    focusRect->setChecked(true);
+    auto* picture = new QCheckBox(QStringLiteral("PictureNormal"));
+    auto* effect = new QSpinBox;
+    effect->setRange(0, 3);
+    effect->setPrefix(QStringLiteral("SpecialEffect "));
+    for (QWidget* w : std::initializer_list<QWidget*>{enabled, isDefault, twoState, soft, focusRect, picture, effect})
+        switches->addWidget(w);
+    switches->addStretch();
+    outer->addLayout(switches);
+
+    auto* grid = new QGridLayout;
+    const char* schemes[] = {"1 sistema", "2 cores próprias", "3 cinza", "4 janela"};
+    for (int s = 0; s < 4; ++s) grid->addWidget(new QLabel(QString::fromUtf8(schemes[s])), 0, s + 1);
+    auto* log = new QPlainTextEdit;
+    log->setReadOnly(true);
+    log->setMaximumBlockCount(200);
+
+    std::vector<ctl::XPButtonCtl*> buttons;
+    for (int type = 1; type <= 14; ++type) {
+        grid->addWidget(new QLabel(QStringLiteral("ButtonType %1").arg(type)), type, 0);
+        for (int scheme = 1; scheme <= 4; ++scheme) {
+            auto* b = new ctl::XPButtonCtl(nullptr, QStringLiteral("btn%1_%2").arg(type).arg(scheme));
+            b->DisableRefresh();
+            b->setFixedSize(116, 33);
+            b->SetButtonType(type);
+            b->SetColorScheme(scheme);
+            if (scheme == 2) {
+                b->SetBackColor(plat::RGB(255, 255, 225));
+                b->SetBackOver(plat::RGB(255, 236, 170));
+                b->SetForeColor(plat::RGB(0, 0, 128));
+                b->SetForeOver(plat::RGB(192, 0, 0));
+            }
+            b->SetCaption(QStringLiteral("&Botão %1").arg(type));
+            b->Refresh();
+            QObject::connect(b, &ctl::XPButtonCtl::Click, log, [log, b] {
+                log->appendPlainText(b->objectName() + " Click" + (b->CheckBoxBehaviour()
+                                                                        ? (b->Value() ? " (Value True)" : " (Value False)")
+                                                                        : QString()));
+            });
+            QObject::connect(b, &ctl::XPButtonCtl::MouseOver, log,
+                             [log, b] { log->appendPlainText(b->objectName() + " MouseOver"); });
+            QObject::connect(b, &ctl::XPButtonCtl::MouseOut, log,
+                             [log, b] { log->appendPlainText(b->objectName() + " MouseOut"); });
+            grid->addWidget(b, type, scheme);
+            buttons.push_back(b);
+        }
+    }
+    auto* gridHost = new QWidget;
+    gridHost->setLayout(grid);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(gridHost);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(log);
+
+    auto each = [buttons](std::function<void(ctl::XPButtonCtl*)> f) {
+        for (auto* b : buttons) f(b);
+    };
+    QObject::connect(enabled, &QCheckBox::toggled, page, [each](bool on) { each([on](auto* b) { b->SetEnabled(on); }); });
+    QObject::connect(isDefault, &QCheckBox::toggled, page,
+                     [each](bool on) { each([on](auto* b) { b->SetDefault(on); }); });
+    QObject::connect(twoState, &QCheckBox::toggled, page,
+                     [each](bool on) { each([on](auto* b) { b->SetCheckBoxBehaviour(on); }); });
+    QObject::connect(soft, &QCheckBox::toggled, page, [each](bool on) { each([on](auto* b) { b->SetSoftBevel(on); }); });
+    QObject::connect(focusRect, &QCheckBox::toggled, page,
+                     [each](bool on) { each([on](auto* b) { b->SetShowFocusRect(on); }); });
+    QObject::connect(picture, &QCheckBox::toggled, page, [each](bool on) {
+        const plat::Picture normal = on ? CheckMark(QColor(0, 128, 0)) : plat::Picture();
+        const plat::Picture over = on ? CheckMark(QColor(230, 120, 0)) : plat::Picture();
+        each([&](auto* b) {
+            b->SetPictureNormal(normal);
+            b->SetPictureOver(over);
+        });
+    });
+    QObject::connect(effect, &QSpinBox::valueChanged, page,
+                     [each](int v) { each([v](auto* b) { b->SetSpecialEffect(v); }); });
+    return page;
+}
+
+struct DemoPage {
+    const char* title;
+    QWidget* (*make)();
+};
+
+// One line per control.
+const DemoPage kPages[] = {
+    {"XPButtonCtl", MakeXPButtonPage},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+    QTabWidget window;
+    window.setWindowTitle(QStringLiteral("Controles compartilhados"));
+    for (const DemoPage& page : kPages) window.addTab(page.make(), QString::fromUtf8(page.title));
+    window.resize(620, 720);
+    window.show();
+    return app.exec();
+}

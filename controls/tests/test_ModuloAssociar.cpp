@@ -1,0 +1,190 @@
+// File types registered under a temporary data home; the file named on the command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "controls/ModuloAssociar.h"
+#include "testing/Fakes.h"
+
+using namespace ModuloAssociar;
+using plat::testing::FakeServices;
+
+namespace {
+
+QByteArray Ler(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escrever(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class Associar : public ::testing::Test {
+protected:
+    FakeServices fakes;
+    QString programa = fakes.shell.ProgramFolder() + "/Zadorira";
+    QString dados = fakes.shell.DataHome();
+    QString pacote = dados + "/mime/packages/orlimquarvenich-zadorira-kwc.xml";
+    QString entrada = dados + "/applications/orlimquarvenich-zadorira.desktop";
+};
+
+}  // namespace
+
+TEST_F(Associar, WritesTheMimeTypeAndTheDesktopEntryThenUpdatesTheDatabases) {
+    fakes.shell.runSucceeds = false;  // tools that are missing do not make the registration fail
+    EXPECT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+
+    const QString xml = QString::fromUtf8(Ler(pacote));
+    EXPECT_TRUE(xml.contains(R"(<mime-type type="application/x-zadorira-kwc">)")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<comment>Jogo do Zadorira</comment>"));
+    EXPECT_TRUE(xml.contains(R"(<glob pattern="*.kwc"/>)"));
+
+    const QString desktop = QString::fromUtf8(Ler(entrada));
+    EXPECT_TRUE(desktop.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(desktop.contains("\nExec=\"" + programa + "\" %f\n")) << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zadorira-kwc;\n"));
+    EXPECT_TRUE(desktop.contains("\nNoDisplay=true\n"));
+
+    ASSERT_EQ(fakes.shell.ran.size(), 2u);
+    EXPECT_EQ(fakes.shell.ran[0], (QStringList{"update-mime-database", dados + "/mime"}));
+    EXPECT_EQ(fakes.shell.ran[1], (QStringList{"update-desktop-database", dados + "/applications"}));
+}
+
+TEST_F(Associar, ASecondStartWritesNothing) {
+    ASSERT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+    // An old time on both files shows whether either was replaced.
+    const QDateTime antigo(QDate(2001, 2, 3), QTime(4, 5, 6));
+    for (const QString& f : {pacote, entrada}) {
+        QFile arquivo(f);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(arquivo.setFileTime(antigo, QFileDevice::FileModificationTime));
+    }
+    fakes.shell.ran.clear();
+
+    EXPECT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+    EXPECT_TRUE(fakes.shell.ran.empty());
+    EXPECT_EQ(QFileInfo(pacote).lastModified(), antigo);
+    EXPECT_EQ(QFileInfo(entrada).lastModified(), antigo);
+}
+
+TEST_F(Associar, EachExtensionJoinsTheProgramsOneEntry) {
+    ASSERT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+    ASSERT_TRUE(AssociarExtensao("pcp", "Jogo personalizado do Zadorira", programa, programa + ",2"));
+    ASSERT_TRUE(AssociarExtensao("pcb", "Backup do Zadorira", programa, programa + ",3"));
+    EXPECT_TRUE(QFile::exists(dados + "/mime/packages/orlimquarvenich-zadorira-pcp.xml"));
+    EXPECT_TRUE(QFile::exists(dados + "/mime/packages/orlimquarvenich-zadorira-pcb.xml"));
+    EXPECT_TRUE(QString::fromUtf8(Ler(entrada))
+                    .contains("\nMimeType=application/x-zadorira-kwc;application/x-zadorira-pcp;"
+                              "application/x-zadorira-pcb;\n"));
+
+    // A moved program gets its new path and keeps every type.
+    const QString movido = fakes.shell.Root() + "/outro/Zadorira";
+    fakes.shell.ran.clear();
+    ASSERT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", movido, movido + ",1"));
+    const QString desktop = QString::fromUtf8(Ler(entrada));
+    EXPECT_TRUE(desktop.contains("\nExec=\"" + movido + "\" %f\n"));
+    EXPECT_TRUE(desktop.contains("application/x-zadorira-pcb;\n"));
+    ASSERT_EQ(fakes.shell.ran.size(), 1u);
+    EXPECT_EQ(fakes.shell.ran[0].front(), "update-desktop-database");
+}
+
+TEST_F(Associar, LeavesTheUsersOwnDefaultInPlace) {
+    const QString escolhas = dados + "/applications/mimeapps.list";
+    const QByteArray padrao = "[Default Applications]\napplication/x-zadorira-kwc=editor-do-usuario.desktop\n";
+    Escrever(escolhas, padrao);
+    ASSERT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+    EXPECT_EQ(Ler(escolhas), padrao);
+    EXPECT_EQ(QDir(dados + "/applications").entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Associar, QuotesAPathWithReservedCharactersAndEscapesTheDescription) {
+    const QString estranho = fakes.shell.Root() + "/Meus Jogos/a\"b$c\\d%e/Zadorira";
+    ASSERT_TRUE(AssociarExtensao("kwc", "Jogo <do> & \"Zadorira\"", estranho, estranho + ",1"));
+    const QString desktop = QString::fromUtf8(Ler(entrada));
+    EXPECT_TRUE(desktop.contains(
+        "\nExec=\"" + fakes.shell.Root() + "/Meus Jogos/a\\\\\"b\\\\$c\\\\\\\\d%%e/Zadorira\" %f\n"))
+        << desktop.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(Ler(pacote)).contains("<comment>Jogo &lt;do&gt; &amp; &quot;Zadorira&quot;</comment>"))
+        << Ler(pacote).toStdString();
+}
+
+TEST_F(Associar, RefusesWhatCannotNameATypeAndReportsAFailedWrite) {
+    for (const QString& ruim : {QString(), QString("../kwc"), QString("k w"), QString("k/w"), QString("*")}) {
+        EXPECT_FALSE(AssociarExtensao(ruim, "Jogo", programa, programa)) << ruim.toStdString();
+    }
+    EXPECT_FALSE(QDir(dados + "/mime").exists());
+    EXPECT_TRUE(fakes.shell.ran.empty());
+
+    // A data home whose mime folder cannot be made: false, silently, and nothing else written.
+    Escrever(dados + "/mime", "não é uma pasta");
+    EXPECT_FALSE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, programa + ",1"));
+    EXPECT_FALSE(QFile::exists(entrada));
+    EXPECT_TRUE(fakes.shell.ran.empty());
+}
+
+TEST(LinhaDeComando, GivesTheFirstArgumentAsAStoredPath) {
+    FakeServices fakes;
+    QTemporaryDir dir;
+    Escrever(dir.path() + "/Meus Jogos/Jogo \"1\".kwc", "x");
+    const QString arquivo = dir.path() + "/Meus Jogos/Jogo \"1\".kwc";
+
+    struct Caso {
+        QStringList argumentos;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {{}, ""},
+        {{arquivo}, arquivo},
+        {{"\"" + arquivo + "\""}, arquivo},
+        {{arquivo, "--outro"}, arquivo},
+        {{"\"\""}, ""},
+        // Different case is corrected when one stored name fits.
+        {{dir.path() + "/meus jogos/JOGO \"1\".KWC"}, arquivo},
+        // A missing file keeps its name, so the caller's message names it.
+        {{dir.path() + "/meus jogos/falta.kwc"}, dir.path() + "/Meus Jogos/falta.kwc"},
+    };
+    for (const Caso& c : casos) {
+        fakes.shell.commandLine = c.argumentos;
+        EXPECT_EQ(ArquivoDaLinhaDeComando(), c.esperado) << c.argumentos.join(' ').toStdString();
+    }
+}
+
+TEST(LinhaDeComando, MakesARelativePathAbsolute) {
+    FakeServices fakes;
+    QTemporaryDir dir;
+    Escrever(dir.path() + "/jogo.kwc", "x");
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    fakes.shell.commandLine = {"jogo.kwc"};
+    const QString obtido = ArquivoDaLinhaDeComando();
+    QDir::setCurrent(antes);
+    EXPECT_EQ(QFileInfo(obtido).canonicalFilePath(), QFileInfo(dir.path() + "/jogo.kwc").canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(obtido).isAbsolute());
+}
+
+TEST(NomeLongo, LeavesAnAmbiguousOrMissingNameAsGiven) {
+    QTemporaryDir dir;
+    Escrever(dir.path() + "/Ab/x.kwc", "x");
+    Escrever(dir.path() + "/aB/x.kwc", "x");
+    Escrever(dir.path() + "/Cd/Y.kwc", "y");
+    const QString d = dir.path();
+    struct Caso {
+        QString dado, esperado;
+    };
+    const Caso casos[] = {
+        {"", ""},
+        {d + "/Ab/X.KWC", d + "/Ab/x.kwc"},
+        {d + "/ab/x.kwc", d + "/ab/x.kwc"},  // two folders fit: none is guessed
+        {d + "/cd/y.kwc", d + "/Cd/Y.kwc"},
+        {d + "/cd/falta/y.kwc", d + "/Cd/falta/y.kwc"},
+        {d + "/Ab/../cd/./y.kwc", d + "/Ab/../Cd/./Y.kwc"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(NomeLongo(c.dado), c.esperado) << c.dado.toStdString();
+}
