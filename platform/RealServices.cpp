@@ -33,6 +33,7 @@
 
 #include "platform/Colors.h"
 
+#include "platform/Clipboard.h"
 #include "platform/SettingsStore.h"
 
 namespace plat {
@@ -389,6 +390,7 @@ void InstallRealServices(int argc, char** argv) {
     static RealExit exit;
     static RealPointer pointer;
     static RealTimers timers;
+    static QtClipboardService clipboard;
     Services s;
     s.clock = &clock;
     s.random = &random;
@@ -401,6 +403,7 @@ void InstallRealServices(int argc, char** argv) {
     s.exit = &exit;
     s.pointer = &pointer;
     s.timers = &timers;
+    s.clipboard = &clipboard;
     Install(s);
 }
 
