@@ -34,6 +34,7 @@
 #include "platform/Colors.h"
 
 #include "platform/Printer.h"
+#include "platform/Clipboard.h"
 #include "platform/SettingsStore.h"
 
 namespace plat {
@@ -391,6 +392,7 @@ void InstallRealServices(int argc, char** argv) {
     static RealPointer pointer;
     static RealTimers timers;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
+    static QtClipboardService clipboard;
     Services s;
     s.clock = &clock;
     s.random = &random;
@@ -404,6 +406,7 @@ void InstallRealServices(int argc, char** argv) {
     s.pointer = &pointer;
     s.timers = &timers;
     s.printer = printer.get();
+    s.clipboard = &clipboard;
     Install(s);
 }
 
