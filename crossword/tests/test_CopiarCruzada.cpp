@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -172,6 +173,7 @@ TEST_F(CopiarCruzada, BoardBitmapHasCellsMarkersAndMarginInTheCopyColour) {
     const QImage img = clipboard.content.image;
     ASSERT_EQ(img.size(), QSize(360, 408));
     EXPECT_EQ(clipboard.clears, 1);
+    img.save(QDir(plat::testing::ArtifactsDir()).filePath("CopiarCruzadaFigura.png"));
 
     // Word 1 across from cell (2, 5): square (16, 64) to (32, 80), both corners drawn, filled inside.
     EXPECT_EQ(Pixel(img, 16, 64), Preto);
@@ -300,6 +302,7 @@ TEST_F(CopiarCruzada, HintsBitmapWritesTwentySixLinesDownFromTheTopLeft) {
     menuEditarCopiarDicasFigura_Click(modulo, janela);
     const QImage img = clipboard.content.image;
     ASSERT_EQ(img.size(), QSize(360, 408));
+    img.save(QDir(plat::testing::ArtifactsDir()).filePath("CopiarDicasFigura.png"));
     auto linhaComTinta = [&](int y) {
         for (int x = 0; x < img.width(); ++x)
             if (Pixel(img, x, y) != Branco) return true;
