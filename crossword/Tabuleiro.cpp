@@ -30,8 +30,10 @@ void DesenharMarca(plat::Canvas& dc, const PalavraColocada& palavra, int n, cons
     const Celula id = CelulaIdentificador(palavra);
     const int x0 = t * (id.Coluna - 1);
     const int y0 = t * (id.Linha - 1);
-    const plat::OleColor escura = estilo.classico ? plat::QBColor(estilo.corIdentificador - 8) : estilo.corFundo;
-    const plat::OleColor clara = estilo.classico ? plat::QBColor(estilo.corIdentificador) : estilo.corFundo;
+    // A colour outside 8..15 can only come from an edited settings store; it draws as the default, 9.
+    const int cor = (estilo.corIdentificador >= 8 && estilo.corIdentificador <= 15) ? estilo.corIdentificador : 9;
+    const plat::OleColor escura = estilo.classico ? plat::QBColor(cor - 8) : estilo.corFundo;
+    const plat::OleColor clara = estilo.classico ? plat::QBColor(cor) : estilo.corFundo;
     const int mx = x0 + h + (palavra.Horizontal ? 3 : 5);
     if (estilo.marcadorSimples) {
         dc.TextOut(mx, y0 + h - 1, QString(QChar(96 + n)));

@@ -9,12 +9,14 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/DodorivuzCtl.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
+#include "crossword/DigitarOverlay.h"
 #include "crossword/Respostas.h"
 #include "crossword/assets/Recursos.h"
 #include "platform/PictureBox.h"
@@ -46,7 +48,7 @@ const QStringList& ItensMenuInicial() {
     return itens;
 }
 
-Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo) {
+Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std::make_unique<ctl::DodorivuzCtl>()) {
     setObjectName(QStringLiteral("Zadorira"));
     setWindowTitle(QStringLiteral("Zedizovo-Deruvuru"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -56,6 +58,7 @@ Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo) {
     CarregarFiguras();
     CriarControles();
     CriarMenus();
+    ConectarJogo();
 }
 
 Zadorira::~Zadorira() = default;
@@ -241,7 +244,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
         delete lblDica[static_cast<std::size_t>(i)];
         lblDica[static_cast<std::size_t>(i)] = nullptr;
     }
-    // The word-list editor, the settings dialog and the custom-game editor close here once they exist.
+    // The word-list editor, the settings dialog and the custom-game editor are modal and closed by now.
     ctl::Autor::Descarregar();
     if (criando_) criando_->close();
     if (respostas_) respostas_->close();
@@ -267,8 +270,11 @@ void Zadorira::LimparPicJogo() {
 
 void Zadorira::DefinirFundoCompletou(plat::OleColor cor) { picCompletou->SetBackColor(cor); }
 
+plat::OleColor Zadorira::PontoDicas(int x, int y) const { return static_cast<plat::OleColor>(picDicas->Point(x, y)); }
+
 void Zadorira::BuscarSocorro() {
-    // Finding the next cell help would reveal comes with the help command.
+    PintarLetrasReveladas(picJogo->hDC(), modulo_, picFonte);
+    picJogo->Refresh();
 }
 
 // ---- About box ----
@@ -292,8 +298,7 @@ void Zadorira::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---- Layouts ----
 
 QSize Zadorira::Interior() const {
-    const int menu = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    return {width(), height() - menu};
+    return {width(), height() - menuBar()->sizeHint().height()};
 }
 
 void Zadorira::AjustarTela() {
@@ -311,12 +316,12 @@ void Zadorira::AjustarTela() {
         espaco = grande ? 23 : 17;
         fonte = plat::Font{QStringLiteral("Arial"), grande ? 12.0 : 10.0};
     }
+    tamanhoFonteDicas_ = fonte.size;
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         QLabel* rotulo = lblDica[static_cast<std::size_t>(i)];
         if (!rotulo) continue;
         rotulo->move(34, i * espaco);
         rotulo->setFont(fonte.ToQFont());
-        rotulo->setProperty("zzFonte", QVariant::fromValue(fonte.size));
         rotulo->adjustSize();
     }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "crossword/Configurar.h"
+#include "crossword/Personalizado.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
@@ -17,11 +18,14 @@ class CommonDialogCls;
 class QAction;
 class QLabel;
 class QMenu;
+class QKeyEvent;
 
 namespace plat {
 class PictureBox;
+class TimerControl;
 }
 namespace ctl {
+class DodorivuzCtl;
 class HotMenuCtl;
 }
 
@@ -36,7 +40,7 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar {
+class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -46,7 +50,7 @@ public:
     bool Form_Load();
 
     // ---- Public procedures the other windows call ----
-    void GerarCruzada();
+    void GerarCruzada() override;
     void LimparTela();
     void ConstruirCruzada() override;
     void ExibirDicas() override;
@@ -67,6 +71,8 @@ public:
     void LimparPicJogo() override;
     void DefinirFundoCompletou(plat::OleColor cor) override;
     void Refresh() override { repaint(); }
+    // ---- and the custom-game editor ----
+    plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
     void GravarRecentes();
     // Brings the commands' enabled states and the difficulty marks up to date.
@@ -75,7 +81,7 @@ public:
     // ---- Commands ----
     void menuArquivoNovo_Click();
     void menuArquivoAbrir_Click();
-    void menuArquivoSalvar_Click();
+    void menuArquivoSalvar_Click() override;
     void menuArquivoSalvarComo_Click();
     void menuArquivoImprimir_Click();
     void menuArquivoRanking_Click();
@@ -84,6 +90,10 @@ public:
     void menuArquivoSair_Click();
     void menuEditarPersonalizado_Click();
     void menuEditarRuvuzezeEditar_Click();
+    void menuEditarRuvuzezeAdicionar_Click();
+    void menuEditarRuvuzezeExportar_Click();
+    void menuEditarRuvuzezeImportar_Click();
+    void menuEditarRuvuzezeLimpar_Click();
     void menuEditarDificuldade_Click(int d);
     void menuConfigurarSom_Click();
     void menuConfigurarAparencia_Click();
@@ -116,6 +126,30 @@ public:
     ZadoriraModulo& Modulo() { return modulo_; }
     Som som;
 
+    // ---- Play: picking and typing words, checking, help, solution, giving up, restarting (ZadoriraJogo.cpp) ----
+    // Creates the overlay, the help box and the blink timer and hooks the board, hint labels, keys and menu items;
+    // a second call does nothing.
+    void ConectarJogo();
+    void picJogo_MouseMove(int Button, int Shift, double X, double Y);
+    void picJogo_MouseUp(int Button, int Shift, double X, double Y);
+    void picDigitar_MouseUp(int Button, int Shift, double X, double Y);
+    void lblDica_Click(int Index);
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyPress(int& KeyAscii);
+    void DigitarOn(std::int16_t P_Palavra);
+    void DigitarOff();
+    void ProximaLetra();
+    void Timer1_Timer();
+    void PalavraFoiDigitada();
+    void menuEditarSocorro_Click();
+    void menuEditarSolucao_Click();
+    void menuEditarDesistir_Click();
+    void menuEditarReiniciar_Click();
+    void ReiniciarCruzada();
+    plat::PictureBox* picDigitar = nullptr;
+    plat::PictureBox* picSocorro = nullptr;
+    std::unique_ptr<plat::TimerControl> Timer1;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -136,7 +170,11 @@ private:
     std::unique_ptr<Criando> criando_;
     std::unique_ptr<Respostas> respostas_;
     std::unique_ptr<CommonDialogCls> dialogo_;
+    // The window's archiver, for the word-list backups.
+    std::unique_ptr<ctl::DodorivuzCtl> DodorivuzCtl_;
     QWidget* centro_ = nullptr;
+    // Points of the hint labels' font, as the layout last chose it.
+    double tamanhoFonteDicas_ = 8;
 };
 
 }  // namespace zadorira

@@ -81,7 +81,7 @@ void Zadorira::GerarCruzada() {
         break;
     }
 
-    // The word-list editor, once it exists, is unloaded here so that the file is read closed and rewritten.
+    // The word-list editor is modal and has rewritten the file when it closed, so it is never open here.
     modulo_.Cancelado = false;
     LimparTela();
 
@@ -149,7 +149,6 @@ void Zadorira::GerarCruzada() {
 void Zadorira::LimparTela() {
     HotMenuCtl->Reset();
     HotMenuCtl->hide();
-    // The settings dialog, once it exists, is unloaded here.
     if (respostas_) {
         respostas_->close();
         respostas_.reset();
@@ -158,7 +157,7 @@ void Zadorira::LimparTela() {
     CheckMenu();
     picJogo->SetPicture(plat::Picture());
     picJogo->Cls();
-    // The typing overlay, once it exists, is closed here.
+    DigitarOff();
     modulo_.RuvuzezeRestantes = NumRuvuzeze;
     modulo_.Resolvidas.Preencher(false);
     for (int i = 1; i <= NumRuvuzeze; ++i)
@@ -208,8 +207,7 @@ void Zadorira::ExibirDicas() {
     int d = 3;
     if (modulo_.TelaGrande) {
         // The first label's size against 10 points: 10 gives 5, 12 gives 6.
-        const double tamanho = lblDica[1] ? lblDica[1]->property("zzFonte").toDouble() : 10.0;
-        d = tamanho - 10.0 > 0 ? 6 : 5;
+        d = tamanhoFonteDicas_ - 10.0 > 0 ? 6 : 5;
     }
     plat::Canvas& dc = picDicas->hDC();
     for (int n = 1; n <= NumRuvuzeze; ++n) {

@@ -5,7 +5,10 @@
 #include <QMenuBar>
 
 #include "crossword/ArquivosRecentes.h"
+#include "crossword/BackupRuvuzeze.h"
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/EditarRuvuzeze.h"
+#include "crossword/ImportarRuvuzeze.h"
 #include "crossword/RankingZadorira.h"
 #include "crossword/Respostas.h"
 #include "platform/PictureBox.h"
@@ -75,8 +78,8 @@ void Zadorira::CriarMenus() {
             &Zadorira::menuArquivoSair_Click);
     connect(jogo, &QMenu::aboutToShow, this, &Zadorira::AtualizarMenus);
 
-    // The copy, print, records, custom-game, word-list, settings, solution, help, give-up and restart commands
-    // come with their own windows: their items are here and do nothing until then.
+    // The copy, print, solution, help, give-up and restart commands come with their own windows:
+    // their items are here and do nothing until then.
     QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
     QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
     QMenu* cruzada = Submenu(copiar, "menuEditarCopiarCruzada", QStringLiteral("&Zedizovo-Deruvuru"));
@@ -114,12 +117,16 @@ void Zadorira::CriarMenus() {
     QMenu* palavras = Submenu(editar, "menuEditarRuvuzeze", QStringLiteral("P&alavras"));
     connect(Item(palavras, "menuEditarRuvuzezeEditar", QStringLiteral("&Alterar")), &QAction::triggered, this,
             &Zadorira::menuEditarRuvuzezeEditar_Click);
-    Item(palavras, "menuEditarRuvuzezeAdicionar", QStringLiteral("Adicionar &várias..."));
+    connect(Item(palavras, "menuEditarRuvuzezeAdicionar", QStringLiteral("Adicionar &várias...")), &QAction::triggered,
+            this, &Zadorira::menuEditarRuvuzezeAdicionar_Click);
     Separador(palavras);
-    Item(palavras, "menuEditarRuvuzezeExportar", QStringLiteral("&Exportar"));
-    Item(palavras, "menuEditarRuvuzezeImportar", QStringLiteral("&Importar"));
+    connect(Item(palavras, "menuEditarRuvuzezeExportar", QStringLiteral("&Exportar")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeExportar_Click);
+    connect(Item(palavras, "menuEditarRuvuzezeImportar", QStringLiteral("&Importar")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeImportar_Click);
     Separador(palavras);
-    Item(palavras, "menuEditarRuvuzezeLimpar", QStringLiteral("Apagar &Todas"));
+    connect(Item(palavras, "menuEditarRuvuzezeLimpar", QStringLiteral("Apagar &Todas")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeLimpar_Click);
     connect(editar, &QMenu::aboutToShow, this, &Zadorira::AtualizarMenus);
 
     QMenu* configurar = MenuPrincipal(barra, "menuConfigurar", QStringLiteral("&Configurar"));
@@ -226,16 +233,26 @@ void Zadorira::menuArquivoRanking_Click() {
     });
 }
 
-void Zadorira::menuEditarPersonalizado_Click() {
-    // The custom-game editor is shown here, modally, once it exists.
+void Zadorira::menuEditarPersonalizado_Click() { zadorira::menuEditarPersonalizado_Click(modulo_, *this); }
+
+void Zadorira::menuEditarRuvuzezeEditar_Click() { zadorira::menuEditarRuvuzezeEditar_Click(modulo_, this); }
+
+void Zadorira::menuEditarRuvuzezeAdicionar_Click() {
+    zadorira::menuEditarRuvuzezeAdicionar_Click(modulo_, Dialogo(), *DodorivuzCtl_, this);
 }
 
-void Zadorira::menuEditarRuvuzezeEditar_Click() {
-    // The word-list editor is shown here, modally, once it exists.
+void Zadorira::menuEditarRuvuzezeExportar_Click() {
+    zadorira::menuEditarRuvuzezeExportar_Click(Dialogo(), *DodorivuzCtl_, this);
 }
+
+void Zadorira::menuEditarRuvuzezeImportar_Click() {
+    zadorira::menuEditarRuvuzezeImportar_Click(modulo_, Dialogo(), *DodorivuzCtl_, this);
+}
+
+void Zadorira::menuEditarRuvuzezeLimpar_Click() { zadorira::menuEditarRuvuzezeLimpar_Click(modulo_, this); }
 
 void Zadorira::menuConfigurarAparencia_Click() {
-    // The typing overlay, once it exists, is closed here first.
+    DigitarOff();
     MostrarConfigurar(modulo_, *this);
 }
 

@@ -109,6 +109,9 @@ TEST_F(Gerar, NewCrosswordFromTheShippedList) {
     EXPECT_GE(std::count(fakes.pause.sleeps.begin(), fakes.pause.sleeps.end(), 35), NumRuvuzeze);
     EXPECT_FLOAT_EQ(modulo.TempoInicial, fakes.clock.Timer());
 
+    // For a person to look at: the whole window with its first crossword.
+    janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_novo_jogo.png");
+
     // The hint list shows the hint of each difficulty.
     for (int d = 1; d <= 3; ++d) {
         modulo.Dificuldade = static_cast<std::uint8_t>(d);
@@ -133,6 +136,55 @@ TEST_F(Gerar, NewCrosswordFromTheShippedList) {
     EXPECT_TRUE(janela->lblDica[1]->text().isEmpty());
     janela->ExibirDicas();
     EXPECT_TRUE(janela->lblDica[1]->text().isEmpty());
+}
+
+// Through the window, on the shipped list: the board's invariants for many seeds.
+TEST_F(Gerar, InvariantsOnTheShippedListOverManySeeds) {
+    CopiarListaDoPrograma();
+    for (int semente = 0; semente < 40; ++semente) {
+        SCOPED_TRACE(semente);
+        fakes.clock.SetTimeOfDay(1000.0 + semente * 311.7);
+        janela->GerarCruzada();
+        ASSERT_TRUE(modulo.JogoIniciado);
+        const Grade& g = modulo.GradeSolucao;
+        const auto& palavras = modulo.RuvuzezeColocadas;
+        ASSERT_EQ(palavras.Tamanho(), NumRuvuzeze);
+        for (int i = 0; i <= Colunas + 1; ++i) EXPECT_EQ(g(i, 0), 0);
+        for (int i = 0; i <= Linhas + 1; ++i) EXPECT_EQ(g(0, i), 0);
+        for (int c = 1; c <= Colunas; ++c) EXPECT_FALSE(EhLetra(g(c, 1)));
+        for (int r = 1; r <= Linhas; ++r) EXPECT_FALSE(EhLetra(g(1, r)));
+        // Each word: its letters, its identifier and end cells carrying one building number.
+        std::vector<int> ordem(NumRuvuzeze + 1);
+        Celula anterior{0, 0};
+        for (int n = 1; n <= NumRuvuzeze; ++n) {
+            const PalavraColocada& p = palavras(n);
+            const Celula id = CelulaIdentificador(p), fim = CelulaFinal(p);
+            ASSERT_TRUE(EhIdentificador(g(id.Coluna, id.Linha)));
+            EXPECT_EQ(g(id.Coluna, id.Linha), g(fim.Coluna, fim.Linha));
+            ordem[n] = g(id.Coluna, id.Linha);
+            for (int i = 1; i <= p.Tamanho; ++i) {
+                const Celula l = CelulaLetra(p, i);
+                EXPECT_EQ(g(l.Coluna, l.Linha), CodigoLetra(p.PalavraOriginal.at(i - 1)));
+            }
+            EXPECT_EQ(p.RuvuzezEemAcentos, SemAcentos(p.PalavraOriginal));
+            // Numbered in reading order of the identifier cells.
+            EXPECT_TRUE(id.Linha > anterior.Linha || (id.Linha == anterior.Linha && id.Coluna > anterior.Coluna)) << n;
+            anterior = id;
+        }
+        // Every word after the first placed crosses an earlier one on an equal letter.
+        for (int n = 1; n <= NumRuvuzeze; ++n) {
+            if (ordem[n] == 1) continue;
+            bool cruza = false;
+            for (int i = 1; i <= palavras(n).Tamanho && !cruza; ++i) {
+                const Celula l = CelulaLetra(palavras(n), i);
+                for (int m = 1; m <= NumRuvuzeze && !cruza; ++m) {
+                    if (m == n || ordem[m] > ordem[n] || palavras(m).Horizontal == palavras(n).Horizontal) continue;
+                    for (int k = 1; k <= palavras(m).Tamanho; ++k) cruza = cruza || CelulaLetra(palavras(m), k) == l;
+                }
+            }
+            EXPECT_TRUE(cruza) << palavras(n).PalavraOriginal.toStdString();
+        }
+    }
 }
 
 TEST_F(Gerar, CustomGameUsesItsOwnWords) {

@@ -85,11 +85,13 @@ TEST(Tabuleiro, CellsInEachStyleAndSize) {
 
 TEST(Tabuleiro, IdentifierBarsSitOnTheMarkedEdge) {
     const Placement p;
-    for (bool classico : {false, true}) {
+    // A colour outside 8..15 (an edited store) draws as the default 9.
+    for (const auto& [classico, cor] : {std::pair{false, 9}, std::pair{true, 9}, std::pair{true, 3}}) {
         SCOPED_TRACE(classico);
+        SCOPED_TRACE(cor);
         EstiloTabuleiro estilo;
         estilo.classico = classico;
-        estilo.corIdentificador = 9;
+        estilo.corIdentificador = cor;
         estilo.corFundo = plat::RGB(150, 200, 250);
         QImage img = Quadro(16);
         plat::RasterCanvas dc(img);

@@ -1,10 +1,12 @@
 // The board as the main window draws it in each layout: cells, marks in the identifier colours, solved words.
 #include <QDir>
+#include <QCheckBox>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/Configurar.h"
 #include "crossword/Tabuleiro.h"
 #include "crossword/Zadorira.h"
 #include "platform/PictureBox.h"
@@ -82,24 +84,73 @@ TEST(TabuleiroJanela, KnownPlacementInEachLayout) {
 }
 
 TEST(TabuleiroJanela, HintGlyphsAndClearing) {
+    struct Caso {
+        int altura;
+        bool telaGrande;
+        int d;  // the glyphs' offset below each label's top
+    };
+    for (const Caso c : {Caso{768, false, 3}, Caso{600, true, 5}, Caso{768, true, 6}}) {
+        SCOPED_TRACE(c.d);
+        plat::testing::FakeServices fakes;
+        fakes.shell.programFolder = fakes.shell.Root();
+        fakes.screen.height = c.altura;
+        fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", c.telaGrande ? "True" : "False");
+        ZadoriraModulo modulo;
+        Zadorira janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        ColocarConhecida(modulo);
+        janela.ConstruirCruzada();
+        janela.ExibirDicas();
+        EXPECT_EQ(janela.lblDica[1]->text(), "médio");
+        const int topo = janela.lblDica[1]->y();
+        // The dot after the letter: a 2 x 2 black box at (26, top + d + 6).
+        const QImage& dicas = janela.picDicas->Image();
+        EXPECT_EQ(dicas.pixelColor(26, topo + c.d + 6), QColor(0, 0, 0));
+        EXPECT_EQ(dicas.pixelColor(27, topo + c.d + 7), QColor(0, 0, 0));
+        EXPECT_NE(dicas.pixelColor(27, topo + c.d + 8), QColor(0, 0, 0));
+        janela.LimparTela();
+        EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + c.d + 6), QColor(255, 255, 255));
+        EXPECT_TRUE(janela.lblDica[1]->text().isEmpty());
+        EXPECT_EQ(modulo.RuvuzezeRestantes, NumRuvuzeze);
+    }
+}
+
+// The settings dialog applied over a game: the new layout, then the board and its solved words drawn again.
+TEST(TabuleiroJanela, SettingsAppliedOverAGameRedrawIt) {
     plat::testing::FakeServices fakes;
     fakes.shell.programFolder = fakes.shell.Root();
-    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", "False");
     ZadoriraModulo modulo;
     Zadorira janela(modulo);
     ASSERT_TRUE(janela.Form_Load());
+    ASSERT_EQ(modulo.TamanhoCelula, 20);
     ColocarConhecida(modulo);
     janela.ConstruirCruzada();
-    janela.ExibirDicas();
+    modulo.Resolvidas(1) = true;
+    janela.ExibirPalavraAcentos(1);
+
+    fakes.dialogs.ExpectModal([](QWidget* w) {
+        auto* dialogo = dynamic_cast<Configurar*>(w);
+        EXPECT_NE(dialogo, nullptr);
+        if (!dialogo) return 0;
+        dialogo->chkTelaGrande()->click();
+        dialogo->chkClassico()->setChecked(true);
+        dialogo->btnAplicar_Click();
+        return 1;
+    });
+    janela.Acao("menuConfigurarAparencia")->trigger();
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_FALSE(modulo.TelaGrande);
+    EXPECT_TRUE(modulo.JogoClassico);
+    ASSERT_EQ(modulo.TamanhoCelula, 16);
+    EXPECT_EQ(janela.picJogo->size(), QSize(360, 408));
+    const QImage& img = janela.picJogo->Image();
+    // Cell (5, 3) of the solved word, now in 16-pixel cells: black classic border, tinted inside.
+    EXPECT_EQ(img.pixelColor(16 * 4, 16 * 2), QColor(0, 0, 0));
+    const QColor tinta = img.pixelColor(16 * 4 + 2, 16 * 2 + 14);
+    EXPECT_LE(tinta.red(), 150) << "the texture ANDed with the solved tint";
+    EXPECT_GT(tinta.blue(), tinta.red());
     EXPECT_EQ(janela.lblDica[1]->text(), "médio");
-    const int topo = janela.lblDica[1]->y();
-    // The dot after the letter: a 2 x 2 black box at (26, top + 3 + 6).
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + 9), QColor(0, 0, 0));
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(27, topo + 10), QColor(0, 0, 0));
-    janela.LimparTela();
-    EXPECT_EQ(janela.picDicas->Image().pixelColor(26, topo + 9), QColor(255, 255, 255));
-    EXPECT_TRUE(janela.lblDica[1]->text().isEmpty());
-    EXPECT_EQ(modulo.RuvuzezeRestantes, NumRuvuzeze);
+    EXPECT_TRUE(janela.lblDica[1]->font().strikeOut());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "controls/HotMenuCtl.h"
 #include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/EditarRuvuzeze.h"
 #include "crossword/Zadorira.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
@@ -79,9 +80,26 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     EXPECT_EQ(janela->picJogo->size(), QSize(448, 508));
     EXPECT_EQ(janela->picDicas->size(), QSize(392, 634));
     EXPECT_EQ(janela->HotMenuCtl->geometry(), QRect((448 - 324) / 4, 128, 324, 227));
+    // For a person to look at: the start screen once the menu's animation has run.
+    fakes.timers.Advance(10000);
+    janela->grab().save(plat::testing::ArtifactsDir() + "/crossword_tela_inicial.png");
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(janela->HotMenuCtl->lblItem(n).Caption, ItensMenuInicial()[n - 1]);
+    EXPECT_EQ(janela->HotMenuCtl->ItemColor(), static_cast<plat::OleColor>(janela->picDicas->Point(0, 0)));
+    EXPECT_EQ(janela->HotMenuCtl->BackColor(), plat::vbButtonFace);
     // No file named: the three file types are registered.
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
+}
+
+TEST_F(Janela, UnreadableSettingsEndTheProgramBeforeTheWindowShows) {
+    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Tela Grande", "talvez");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro ao ler as configurações!\r\rAs configuração serão excluídas.");
+    janela = std::make_unique<Zadorira>(modulo);
+    EXPECT_FALSE(janela->Form_Load());
+    EXPECT_TRUE(fakes.exit.ended);
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(Guardado("Tela Grande").has_value());
+    EXPECT_TRUE(Registrado().isEmpty());
 }
 
 TEST_F(Janela, LayoutFollowsTheScreenHeight) {
@@ -148,10 +166,21 @@ TEST_F(Janela, CommandLineChoosesByExtension) {
     // A custom game: handed to the custom-game editor, the game name emptied.
     fakes.shell.commandLine = {fakes.shell.programFolder + "/jogo.pcp"};
     ZadoriraModulo personalizado;
+    bool menuInicial = false;
     Zadorira j2(personalizado);
+    // The editor tries the named file as it loads (this one does not exist and gets its message), then shows.
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "");
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        EXPECT_NE(dynamic_cast<Personalizado*>(w), nullptr);
+        menuInicial = j2.HotMenuCtl->isVisible();
+        return 0;
+    });
     ASSERT_TRUE(j2.Form_Load());
-    EXPECT_EQ(personalizado.ArquivoPersonalizado, fakes.shell.commandLine[0]);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_TRUE(fakes.dialogs.Shown()[fakes.dialogs.Shown().size() - 2].text.startsWith(fakes.shell.commandLine[0]));
+    EXPECT_TRUE(menuInicial);
     EXPECT_TRUE(personalizado.ArquivoAtual.isEmpty());
+    EXPECT_TRUE(personalizado.ArquivoPersonalizado.isEmpty()) << "the editor took it";
 
     // Any other file: empty board, no start menu, no message, the path kept.
     fakes.shell.commandLine = {fakes.shell.programFolder + "/leia.txt"};
@@ -338,6 +367,13 @@ TEST_F(Janela, StartMenuItemsRunTheirCommands) {
         EXPECT_EQ(fakes.dialogs.Pending(), 0u) << item;
         EXPECT_EQ(aberta, item == QString("Recordes") ? "ctl::frmRanking" : "zadorira::Configurar");
     }
+    bool editor = false;
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        editor = dynamic_cast<EditarRuvuzeze*>(w) != nullptr;
+        return 0;
+    });
+    janela->HotMenuCtl_Click(0, "Inserir Ruvuzeze");
+    EXPECT_TRUE(editor);
 }
 
 }  // namespace
