@@ -120,11 +120,15 @@ public:
     }
 
     bool Run() {
+        bool ok = false;
         try {
-            return layout_.emf ? RunEmf() : RunWmf();
+            ok = layout_.emf ? RunEmf() : RunWmf();
         } catch (const Damaged&) {
-            return false;
+            ok = false;
         }
+        // The canvas cannot tell its own clip, so a picture that clipped leaves it unclipped.
+        if (clipTouched_ && !dry_) canvas_.SelectClipRgn(std::nullopt);
+        return ok;
     }
 
 private:
@@ -207,6 +211,7 @@ private:
         if (clipDirty_) {
             canvas_.SelectClipRgn(state_.clip);
             clipDirty_ = false;
+            clipTouched_ = true;
         }
     }
 
@@ -604,6 +609,7 @@ private:
         if (rect && (options & 4)) {
             const Region r = DeviceRegion({*rect});
             canvas_.SelectClipRgn(saved ? *saved & r : r);
+            clipTouched_ = true;
         }
         canvas_.TextOut(left, top, text);
         if (rect && (options & 4)) canvas_.SelectClipRgn(saved);
@@ -1292,6 +1298,7 @@ private:
     std::vector<DcState> saved_;
     std::vector<std::optional<Object>> objects_;
     bool clipDirty_ = false;
+    bool clipTouched_ = false;
 };
 
 }  // namespace
