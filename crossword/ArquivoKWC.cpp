@@ -1,11 +1,14 @@
 // The crossword's saved game: writing its elements, and reading them back into a checked temporary.
 #include "crossword/ArquivoKWC.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 
+#include "controls/Contato.h"
 #include "platform/Runtime.h"
 
 namespace zadorira {
@@ -23,6 +26,10 @@ constexpr int ElementoDificuldade = 1420;
 constexpr int ElementoSolucaoExibida = 1421;
 constexpr int ElementoVerdadeiro = 1422;
 constexpr int ElementoContatos = 1973;
+// The texts of the layout: signature, date, path, six per word, the contact texts.
+constexpr qint64 TextosKWC = 3 + 6 * NumRuvuzeze + 6;
+// No file the layout accepts is longer: every text at its longest, every other element at its widest.
+constexpr qint64 MaiorArquivoKWC = TextosKWC * (2 + 2 + 0xFFFF) + (ElementosKWC - TextosKWC) * (2 + 4);
 
 // The type code the layout gives element i; words fill 10..269, ten elements each.
 plat::VarType TipoEsperado(int i) {
@@ -230,9 +237,10 @@ plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, cons
     e(ElementoDificuldade) = Variant::Byte(jogo.Dificuldade);
     e(ElementoSolucaoExibida) = Variant::Boolean(jogo.SolucaoExibida);
     e(ElementoVerdadeiro) = Variant::Boolean(true);
+    // The maker's web and e-mail addresses, the same the About box shows, three times each.
     for (int i = 0; i < 6; i += 2) {
-        e(ElementoContatos + i) = Variant::Text(EnderecoWeb);
-        e(ElementoContatos + i + 1) = Variant::Text(EnderecoEmail);
+        e(ElementoContatos + i) = Variant::Text(ctl::Contato::Web);
+        e(ElementoContatos + i + 1) = Variant::Text(ctl::Contato::Email);
     }
     return e;
 }
@@ -249,7 +257,14 @@ LeituraKWC LerArquivoKWC(const QString& caminho) {
     } catch (const plat::Error&) {
         return LeituraKWC{ResultadoLeituraKWC::Danificado, false, std::nullopt};
     }
-    return Ler(assinatura, [&caminho] { return plat::JogoSalvo::ReadFile(caminho, ElementosKWC); });
+    return Ler(assinatura, [&caminho] {
+        // Only what the array can span is read, so a huge file named ".kwc" costs no more memory than a real one.
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly)) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
+        const QByteArray bytes = arquivo.read(MaiorArquivoKWC);
+        if (arquivo.error() != QFileDevice::NoError) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
+        return plat::JogoSalvo::Decode(bytes, ElementosKWC);
+    });
 }
 
 }  // namespace zadorira

@@ -24,10 +24,6 @@ constexpr std::array<const char*, 6> AssinaturasAceitas = {
     "Orlim Quarvenich - Zedizovo-Deruvuru 7.0", "Orlim Quarvenich - Zedizovo-Deruvuru 8.0",
 };
 
-// The maker's contact texts, the same the About box shows.
-constexpr const char* EnderecoWeb = "www.orlimquarvenich.example";
-constexpr const char* EnderecoEmail = "contato@orlimquarvenich.example";
-
 // The game a saved file holds.
 struct JogoKWC {
     Vetor<PalavraColocada> RuvuzezeColocadas;

@@ -150,6 +150,8 @@ struct ZadoriraModulo {
     std::int32_t TotalRuvuzeze = 0;
     Fixo<PalavraComDicas, NumRuvuzeze> RuvuzezePersonalizadas;
     bool CruzadaPersonalizada = false;
+    // The custom-game editor's table for the run: row 1 the column titles, rows 2..27 its 26 rows.
+    Fixo<Fixo<QString, 4>, NumRuvuzeze + 1> TabelaPersonalizada;
     Fixo<bool, NumRuvuzeze> Resolvidas;
     std::uint8_t RuvuzezeRestantes = 0;
 

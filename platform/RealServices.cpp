@@ -34,6 +34,7 @@
 #include "platform/Colors.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
 namespace plat {
@@ -391,6 +392,7 @@ void InstallRealServices(int argc, char** argv) {
     static RealPointer pointer;
     static RealTimers timers;
     static QtClipboardService clipboard;
+    static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     Services s;
     s.clock = &clock;
     s.random = &random;
@@ -404,6 +406,7 @@ void InstallRealServices(int argc, char** argv) {
     s.pointer = &pointer;
     s.timers = &timers;
     s.clipboard = &clipboard;
+    s.printer = printer.get();
     Install(s);
 }
 

@@ -15,6 +15,12 @@
 #include <functional>
 #include <vector>
 
+#include <QPushButton>
+
+#include "controls/Autor.h"
+#include "controls/HotMenuCtl.h"
+#include "controls/MensagemCtl.h"
+#include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
@@ -124,6 +130,75 @@ QWidget* MakeXPButtonPage() {
     return page;
 }
 
+QWidget* MakeHotMenuPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* menu = new ctl::HotMenuCtl;
+    menu->setFixedSize(324, 227);
+    menu->SetItemColor(plat::RGB(0, 0, 128));
+    auto* again = new QPushButton(QStringLiteral("Start"));
+    auto* log = new QPlainTextEdit;
+    log->setReadOnly(true);
+    const QStringList items = {"Novo Jogo", "Abrir Jogo", "Criar Personalizado", "Configurar", "Recordes"};
+    QObject::connect(again, &QPushButton::clicked, menu, [menu, items] { menu->Start(items); });
+    QObject::connect(menu, &ctl::HotMenuCtl::Click, log, [log](int index, const QString& texto) {
+        log->appendPlainText(QStringLiteral("Click %1 %2").arg(index).arg(texto));
+    });
+    outer->addWidget(menu);
+    outer->addWidget(again);
+    outer->addWidget(log);
+    menu->Start(items);
+    return page;
+}
+
+QWidget* MakeMensagemPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    for (int pos = 1; pos <= 8; ++pos) {
+        auto* balao = new ctl::MensagemCtl;
+        balao->setFixedSize(201, 99);
+        balao->SetBackColor(plat::vbInfoBackground);
+        balao->SetPosSeta(pos);
+        auto* texto = new QLabel(QStringLiteral("PosSeta = %1").arg(pos), balao);
+        texto->setGeometry(30, 40, 140, 16);
+        grid->addWidget(balao, (pos - 1) / 2, (pos - 1) % 2);
+    }
+    return page;
+}
+
+QWidget* MakeProgressBarPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* bar = new ctl::ProgressBarCtl;
+    bar->setFixedSize(249, 17);
+    auto* value = new QSpinBox;
+    value->setRange(-10, 110);
+    value->setValue(bar->Value());
+    QObject::connect(value, &QSpinBox::valueChanged, bar, [bar](int v) { bar->SetValue(v); });
+    outer->addWidget(bar);
+    outer->addWidget(value);
+    outer->addStretch();
+    return page;
+}
+
+QWidget* MakeAutorPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* show = new QPushButton(QStringLiteral("Autor"));
+    QObject::connect(show, &QPushButton::clicked, page, [page] {
+        ctl::ProgramaAutor programa;
+        programa.Title = QStringLiteral("Controles compartilhados");
+        programa.Major = 8;
+        programa.Minor = 6;
+        programa.Revision = 4200;
+        programa.Anos = QStringLiteral("2024");
+        ctl::Autor::Mostrar(page->window(), programa);
+    });
+    outer->addWidget(show);
+    outer->addStretch();
+    return page;
+}
+
 struct DemoPage {
     const char* title;
     QWidget* (*make)();
@@ -132,6 +207,10 @@ struct DemoPage {
 // One line per control.
 const DemoPage kPages[] = {
     {"XPButtonCtl", MakeXPButtonPage},
+    {"HotMenuCtl", MakeHotMenuPage},
+    {"MensagemCtl", MakeMensagemPage},
+    {"ProgressBarCtl", MakeProgressBarPage},
+    {"Autor", MakeAutorPage},
 };
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <algorithm>
+#include <chrono>
 #include <random>
 
+#include "controls/Contato.h"
 #include "crossword/ArquivoKWC.h"
 #include "crossword/Gerador.h"
 #include "platform/Cp1252.h"
@@ -119,8 +122,8 @@ TEST(ArquivoKWC, ElementsFollowTheLayout) {
     const Celula revelada = CelulaLetra(jogo.RuvuzezeColocadas(7), 1);
     EXPECT_EQ(e(Socorro(revelada.Coluna, revelada.Linha)), Variant::Byte(255));
     EXPECT_EQ(Socorro(22, 25), 1972);
-    for (int i : {1973, 1975, 1977}) EXPECT_EQ(e(i).ToText(), EnderecoWeb);
-    for (int i : {1974, 1976, 1978}) EXPECT_EQ(e(i).ToText(), EnderecoEmail);
+    for (int i : {1973, 1975, 1977}) EXPECT_EQ(e(i).ToText(), ctl::Contato::Web);
+    for (int i : {1974, 1976, 1978}) EXPECT_EQ(e(i).ToText(), ctl::Contato::Email);
     for (int i = 1979; i <= 2000; ++i) EXPECT_TRUE(e(i).IsEmpty()) << i;
 
     // The file opens with the signature as a text of 40 bytes.
@@ -277,6 +280,14 @@ TEST(ArquivoKWC, FilesOnDisk) {
     EXPECT_TRUE(*leitura.jogo == SemIndices(Jogo()));
     EXPECT_EQ(LerArquivoKWC(pasta.filePath("nenhum.kwc")).resultado, ResultadoLeituraKWC::Danificado);
 
+    // Far more bytes than any game spans: the game still loads, and what follows it is never read.
+    QFile grande(pasta.filePath("grande.kwc"));
+    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+    grande.write(Elementos().Encode());
+    ASSERT_TRUE(grande.resize(qint64(1) << 31));
+    grande.close();
+    EXPECT_EQ(LerArquivoKWC(grande.fileName()).resultado, ResultadoLeituraKWC::Carregado);
+
     QFile outro(pasta.filePath("outro.kwc"));
     ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
     outro.write(QByteArray("\x08\x00\x05\x00Hello", 9));
@@ -284,28 +295,110 @@ TEST(ArquivoKWC, FilesOnDisk) {
     EXPECT_EQ(LerArquivoKWC(outro.fileName()).resultado, ResultadoLeituraKWC::AssinaturaInvalida);
 }
 
-TEST(ArquivoKWC, FuzzedFilesNeverThrowAndNeverLoadHalfAGame) {
-    const QByteArray valido = Elementos().Encode();
-    std::mt19937 gerador(20240517);
-    int carregados = 0;
-    for (int rodada = 0; rodada < 400; ++rodada) {
-        QByteArray bytes = valido;
-        const int trocas = 1 + static_cast<int>(gerador() % 8);
-        for (int t = 0; t < trocas; ++t) {
-            // Skip the signature most of the time, so the element checks get exercised.
-            const qsizetype posicao = (rodada % 5 == 0 ? 0 : 44) + static_cast<qsizetype>(gerador() % (valido.size() - 44));
-            bytes[posicao] = static_cast<char>(gerador() & 0xFF);
-        }
-        if (rodada % 7 == 0) bytes.truncate(static_cast<qsizetype>(gerador() % bytes.size()));
-        LeituraKWC leitura;
-        ASSERT_NO_THROW(leitura = DecodificarKWC(bytes));
-        EXPECT_EQ(leitura.jogo.has_value(), leitura.resultado == ResultadoLeituraKWC::Carregado);
-        if (leitura.jogo) {
-            ++carregados;
-            // Whatever loads tells one consistent story: it writes back and reads again the same.
-            const LeituraKWC denovo = DecodificarKWC(MontarKWC(*leitura.jogo, "", QDateTime::currentDateTime()).Encode());
-            EXPECT_TRUE(denovo.jogo && *denovo.jogo == *leitura.jogo);
-        }
+namespace {
+
+// Where element i of a sound file starts, walking the type codes as the container lays them out.
+qsizetype InicioDoElemento(const QByteArray& bytes, int i) {
+    qsizetype pos = 0;
+    for (int n = 1; n < i && pos + 2 <= bytes.size(); ++n) {
+        const int codigo = static_cast<std::uint8_t>(bytes[pos]) | static_cast<std::uint8_t>(bytes[pos + 1]) << 8;
+        pos += 2;
+        if (codigo == plat::vbInteger || codigo == plat::vbBoolean) pos += 2;
+        else if (codigo == plat::vbSingle) pos += 4;
+        else if (codigo == plat::vbByte) pos += 1;
+        else if (codigo == plat::vbString && pos + 2 <= bytes.size())
+            pos += 2 + (static_cast<std::uint8_t>(bytes[pos]) | static_cast<std::uint8_t>(bytes[pos + 1]) << 8);
     }
-    EXPECT_LT(carregados, 400);
+    return pos;
+}
+
+// One random change of a kind a damaged or hand-made file shows.
+QByteArray Mutar(const std::vector<QByteArray>& sementes, std::mt19937& g) {
+    auto ate = [&g](qsizetype n) { return n <= 0 ? qsizetype(0) : static_cast<qsizetype>(g() % static_cast<std::uint32_t>(n)); };
+    QByteArray bytes = sementes[static_cast<std::size_t>(ate(static_cast<qsizetype>(sementes.size())))];
+    switch (g() % 7) {
+    case 0: {  // stray bytes, mostly past the signature so the element checks get exercised
+        const qsizetype desde = g() % 5 == 0 ? 0 : 44;
+        for (int t = 1 + static_cast<int>(g() % 8); t > 0; --t) bytes[desde + ate(bytes.size() - desde)] = static_cast<char>(g());
+        break;
+    }
+    case 1:  // ends early
+        bytes.truncate(ate(bytes.size()));
+        break;
+    case 2:  // bytes inserted or lost, so later elements are read out of step
+        if (g() % 2)
+            bytes.insert(44 + ate(bytes.size() - 44), QByteArray(1 + ate(6), static_cast<char>(g())));
+        else
+            bytes.remove(44 + ate(bytes.size() - 44), 1 + ate(6));
+        break;
+    case 3: {  // one element replaced by a value of any kind
+        plat::JogoSalvo e = plat::JogoSalvo::Decode(bytes, ElementosKWC);
+        const int i = 2 + static_cast<int>(g() % (ElementosKWC - 1));
+        const std::int16_t n = static_cast<std::int16_t>(static_cast<int>(g() % 64) - 16);
+        const Variant valores[] = {Variant(), Variant::Integer(n), Variant::Byte(static_cast<std::uint8_t>(g())),
+                                   Variant::Boolean(g() % 2), Variant::Single(static_cast<float>(n) / 3),
+                                   Variant::Text(QString(static_cast<int>(g() % 12), QChar(static_cast<char16_t>(u'A' + g() % 26))))};
+        e(i) = valores[g() % std::size(valores)];
+        bytes = e.Encode();
+        break;
+    }
+    case 4: {  // a text's length that lies
+        const int alvo = 2 + static_cast<int>(g() % 268);
+        const qsizetype pos = InicioDoElemento(bytes, alvo);
+        if (pos + 4 <= bytes.size() && bytes[pos] == plat::vbString && bytes[pos + 1] == 0) {
+            const int real = static_cast<std::uint8_t>(bytes[pos + 2]) | static_cast<std::uint8_t>(bytes[pos + 3]) << 8;
+            const int mentira = g() % 3 == 0 ? 0xFFFF : real + 1 + static_cast<int>(g() % 9);
+            bytes[pos + 2] = static_cast<char>(mentira & 0xFF);
+            bytes[pos + 3] = static_cast<char>(mentira >> 8);
+        }
+        break;
+    }
+    case 5: {  // the front of one file and the back of another
+        const QByteArray& outra = sementes[static_cast<std::size_t>(ate(static_cast<qsizetype>(sementes.size())))];
+        const qsizetype corte = ate(std::min(bytes.size(), outra.size()));
+        bytes = bytes.left(corte) + outra.mid(corte + ate(9) - 4);
+        break;
+    }
+    default: {  // another type code, known or not, in front of an element's value
+        const qsizetype pos = InicioDoElemento(bytes, 2 + static_cast<int>(g() % (ElementosKWC - 1)));
+        if (pos < bytes.size()) bytes[pos] = static_cast<char>(g() % 32);
+        break;
+    }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+// Random damage for a bounded time, from several sample files; the seed and round name any finding.
+TEST(ArquivoKWC, FuzzedFilesNeverThrowAndNeverLoadHalfAGame) {
+    plat::JogoSalvo antigo = Elementos();
+    antigo(1) = Variant::Text(AssinaturasAceitas[0]);
+    JogoKWC terminado = SemIndices(Jogo());
+    terminado.Resolvidas.Preencher(true);
+    terminado.RuvuzezeRestantes = 0;
+    const std::vector<QByteArray> sementes = {Elementos().Encode(), antigo.Encode(),
+                                              MontarKWC(terminado, "", QDateTime(QDate(2020, 1, 1), QTime(0, 0))).Encode()};
+    constexpr std::uint32_t semente = 20240517;
+    std::mt19937 gerador(semente);
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    int rodada = 0, carregados = 0;
+    for (; rodada < 2000 || (rodada < 200000 && std::chrono::steady_clock::now() < fim); ++rodada) {
+        const QByteArray bytes = Mutar(sementes, gerador);
+        LeituraKWC leitura;
+        ASSERT_NO_THROW(leitura = DecodificarKWC(bytes)) << "seed " << semente << ", round " << rodada;
+        ASSERT_EQ(leitura.jogo.has_value(), leitura.resultado == ResultadoLeituraKWC::Carregado) << "round " << rodada;
+        if (!leitura.jogo) continue;
+        ++carregados;
+        // Whatever loads tells one consistent story: into the module and back out, it writes and reads the same.
+        ZadoriraModulo modulo;
+        InstalarJogo(modulo, *leitura.jogo, 100.0f);
+        const JogoKWC denovo = JogoAtual(modulo, 100.0f);
+        const LeituraKWC relida = DecodificarKWC(MontarKWC(denovo, "", QDateTime::currentDateTime()).Encode());
+        ASSERT_TRUE(relida.jogo && relida.jogo->RuvuzezeColocadas == leitura.jogo->RuvuzezeColocadas &&
+                    relida.jogo->GradeSolucao == leitura.jogo->GradeSolucao)
+            << "round " << rodada;
+    }
+    EXPECT_LT(carregados, rodada);
+    EXPECT_GT(carregados, 0) << "harmless changes (a date, a hint, trailing bytes) still load";
 }

@@ -1,0 +1,61 @@
+// Timing of the crossword's start-up to the first painted frame of its main window, and of a placement from
+// the shipped word list.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "crossword/Gerador.h"
+#include "crossword/Zadorira.h"
+#include "platform/Application.h"
+#include "platform/RealServices.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+void BM_InicioAtePrimeiroQuadro(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::testing::FakeServices fakes;
+        fakes.shell.programFolder = fakes.shell.Root();
+        // A known file keeps the start-up from registering file types on every round.
+        fakes.shell.commandLine = {fakes.shell.Root() + "/leia.txt"};
+        zadorira::ZadoriraModulo modulo;
+        zadorira::Zadorira janela(modulo);
+        if (!janela.Form_Load()) state.SkipWithError("start-up ended");
+        const QPixmap quadro = janela.grab();
+        benchmark::DoNotOptimize(quadro.cacheKey());
+    }
+}
+BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_ColocarListaDoPrograma(benchmark::State& state) {
+    auto lida = zadorira::LerArquivoRuvuzeze(QCoreApplication::applicationDirPath() + "/../bin/Zadorira.dat");
+    if (!lida) {
+        state.SkipWithError("no Zadorira.dat beside the program");
+        return;
+    }
+    plat::RuntimeRandom aleatorio;
+    plat::testing::FakeClock relogio;
+    zadorira::AcompanhamentoGerador semJanela;
+    double segundos = 30000;
+    for (auto _ : state) {
+        relogio.SetTimeOfDay(segundos += 7.3);
+        auto lista = *lida;
+        benchmark::DoNotOptimize(zadorira::ColocarRuvuzeze(lista, aleatorio, relogio, semJanela));
+    }
+}
+BENCHMARK(BM_ColocarListaDoPrograma)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

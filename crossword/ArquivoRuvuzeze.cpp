@@ -1,0 +1,86 @@
+// The word file's shared rules: alphabet, collation, reorganisation and emptying, each rewrite in one atomic step.
+#include "crossword/ArquivoRuvuzeze.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <vector>
+
+#include "crossword/Gerador.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1252.h"
+#include "platform/Records.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+
+namespace zadorira {
+
+QString CaminhoArquivoRuvuzeze() {
+    return QDir(plat::Current().shell->ProgramFolder()).filePath(QStringLiteral("Zadorira.dat"));
+}
+
+bool LetraDoAlfabeto(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= 192 && u <= 197) || (u >= 199 && u <= 207) || (u >= 210 && u <= 214) ||
+           (u >= 217 && u <= 220);
+}
+
+QString FiltrarPalavra(QStringView texto) {
+    QString resultado;
+    for (const QChar c : plat::UCase(texto))
+        if (LetraDoAlfabeto(c)) resultado += c;
+    return resultado;
+}
+
+double QuocienteRegistros(std::int64_t bytes) { return static_cast<double>(bytes) / TamanhoRegistro; }
+
+const QCollator& ColacaoPortuguesa() {
+    static const QCollator colacao = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return colacao;
+}
+
+QByteArray ConteudoReorganizado(const QByteArray& conteudo) {
+    struct Item {
+        QByteArray bytes;
+        QCollatorSortKey chave;
+    };
+    const QCollator& colacao = ColacaoPortuguesa();
+    std::vector<Item> itens;
+    const int m = ContarRegistros(conteudo.size());
+    itens.reserve(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        QByteArray registro = conteudo.mid(qsizetype(i) * TamanhoRegistro, TamanhoRegistro);
+        // A trailing partial record reads as padded with blanks, as the record reader gives it.
+        if (registro.size() < TamanhoRegistro) registro += QByteArray(TamanhoRegistro - registro.size(), ' ');
+        if (registro.front() == ' ') continue;
+        const QString texto = plat::FromCp1252(registro);
+        itens.push_back({registro, colacao.sortKey(texto)});
+    }
+    std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.chave.compare(b.chave) < 0; });
+    QByteArray resultado;
+    resultado.reserve(qsizetype(itens.size()) * TamanhoRegistro);
+    for (const Item& item : itens) resultado += item.bytes;
+    return resultado;
+}
+
+void ReorganizarRuvuzeze(const QString& caminho) {
+    const plat::RecordFile arquivo = plat::RecordFile::Open(caminho, TamanhoRegistro, true);
+    QString erro;
+    if (!plat::ReplaceFile(caminho, ConteudoReorganizado(arquivo.Bytes()), &erro))
+        throw plat::RuntimeError(plat::errPathFileAccess, erro);
+}
+
+void ApagarRuvuzeze(const QString& caminho) {
+    if (!QFileInfo(caminho).isFile()) throw plat::RuntimeError(plat::errFileNotFound);
+    QString erro;
+    if (!plat::ReplaceFile(caminho, QByteArray(), &erro)) throw plat::RuntimeError(plat::errPathFileAccess, erro);
+}
+
+}  // namespace zadorira

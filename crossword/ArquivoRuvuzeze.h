@@ -1,0 +1,46 @@
+// The word file's rules that the editor, the import and the backup share: alphabet, limits, order and rewriting.
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+class QCollator;
+
+namespace zadorira {
+
+// Letters a word may have, and the lengths the editor's fields and the import allow.
+constexpr int LimitePalavra = 16;
+constexpr int LimiteDica = 32;
+// Record numbers are the runtime's 16-bit integers.
+constexpr int MaximoRegistros = 32767;
+
+// The word file in the program's folder.
+QString CaminhoArquivoRuvuzeze();
+
+// A-Z and the accented capitals À-Å, Ç, È-Ï, Ò-Ö and Ù-Ü; not Æ, Ð, Ñ, × or Ø.
+bool LetraDoAlfabeto(QChar c);
+// The capital form of every character of text whose capital is a letter of the alphabet, the rest dropped.
+QString FiltrarPalavra(QStringView texto);
+
+// The number of records as an exact quotient, the bound the editor's forward moves compare with.
+double QuocienteRegistros(std::int64_t bytes);
+
+// The program's one Portuguese collation: case-insensitive, accented capitals beside their base letters.
+const QCollator& ColacaoPortuguesa();
+
+// The file's contents with every record whose first character is a blank dropped and the rest in ascending
+// order of their whole 128-character text; equal records all stay, in their old order.
+QByteArray ConteudoReorganizado(const QByteArray& conteudo);
+
+// Rewrites the word file at path in that order, beside it and then over it; on failure the file is as it
+// was and plat::Error is raised.
+void ReorganizarRuvuzeze(const QString& caminho);
+
+// Empties the word file in one step; error 53 when there is none, error 75 when it cannot be replaced.
+void ApagarRuvuzeze(const QString& caminho);
+
+}  // namespace zadorira

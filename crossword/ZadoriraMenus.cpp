@@ -1,0 +1,342 @@
+// The main window's menus: the tree, enabling, the game file commands, sound, difficulty and recent files.
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "crossword/ArquivosRecentes.h"
+#include "crossword/BackupRuvuzeze.h"
+#include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/EditarRuvuzeze.h"
+#include "crossword/ImportarRuvuzeze.h"
+#include "crossword/RankingZadorira.h"
+#include "crossword/Respostas.h"
+#include "platform/PictureBox.h"
+#include "crossword/Zadorira.h"
+#include "platform/Services.h"
+
+namespace zadorira {
+
+namespace {
+
+QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
+    QAction* acao = menu->addAction(legenda);
+    acao->setObjectName(QString::fromLatin1(nome));
+    if (!atalho.isEmpty()) acao->setShortcut(atalho);
+    return acao;
+}
+
+QMenu* Submenu(QMenu* pai, const char* nome, const QString& legenda) {
+    QMenu* menu = pai->addMenu(legenda);
+    menu->setObjectName(QString::fromLatin1(nome));
+    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
+    return menu;
+}
+
+QMenu* MenuPrincipal(QMenuBar* barra, const char* nome, const QString& legenda) {
+    QMenu* menu = barra->addMenu(legenda);
+    menu->setObjectName(QString::fromLatin1(nome));
+    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
+    return menu;
+}
+
+void Separador(QMenu* menu, const char* nome = nullptr) {
+    QAction* acao = menu->addSeparator();
+    if (nome) acao->setObjectName(QString::fromLatin1(nome));
+}
+
+}  // namespace
+
+void Zadorira::CriarMenus() {
+    QMenuBar* barra = menuBar();
+
+    QMenu* jogo = MenuPrincipal(barra, "menuArquivo", QStringLiteral("&Jogo"));
+    connect(Item(jogo, "menuArquivoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
+            &Zadorira::menuArquivoNovo_Click);
+    connect(Item(jogo, "menuArquivoAbrir", QStringLiteral("A&brir")), &QAction::triggered, this,
+            &Zadorira::menuArquivoAbrir_Click);
+    connect(Item(jogo, "menuArquivoSalvar", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &Zadorira::menuArquivoSalvar_Click);
+    connect(Item(jogo, "menuArquivoSalvarComo", QStringLiteral("Salvar &como...")), &QAction::triggered, this,
+            &Zadorira::menuArquivoSalvarComo_Click);
+    connect(Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &Zadorira::menuArquivoImprimir_Click);
+    Separador(jogo);
+    connect(Item(jogo, "menuArquivoRanking", QStringLiteral("R&ecordes")), &QAction::triggered, this,
+            &Zadorira::menuArquivoRanking_Click);
+    Separador(jogo, "SeparaRecente1");
+    for (int i = 1; i <= 4; ++i) {
+        QAction* recente = jogo->addAction(QStringLiteral("&%1").arg(i));
+        recente->setObjectName(QStringLiteral("menuArquivoRecente%1").arg(i));
+        connect(recente, &QAction::triggered, this, [this, i] { menuArquivoRecente_Click(i); });
+    }
+    Separador(jogo, "SeparaRecente2");
+    connect(Item(jogo, "menuArquivoExcluirRecentes", QStringLiteral("Excluir Atal&hos"), QKeySequence(Qt::CTRL | Qt::Key_H)),
+            &QAction::triggered, this, &Zadorira::menuArquivoExcluirRecentes_Click);
+    Separador(jogo);
+    connect(Item(jogo, "menuArquivoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+            &Zadorira::menuArquivoSair_Click);
+    connect(jogo, &QMenu::aboutToShow, this, &Zadorira::AtualizarMenus);
+
+    // The copy, print, solution, help, give-up and restart commands come with their own windows:
+    // their items are here and do nothing until then.
+    QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
+    QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
+    QMenu* cruzada = Submenu(copiar, "menuEditarCopiarCruzada", QStringLiteral("&Zedizovo-Deruvuru"));
+    Item(cruzada, "menuEditarCopiarCruzadaFigura", QStringLiteral("&Figura"));
+    Item(cruzada, "menuEditarCopiarCruzadaWMF", QStringLiteral("&WMF"));
+    Separador(cruzada);
+    Item(cruzada, "menuEditarCopiarCruzadaCor", QStringLiteral("&Selecionar Cor"));
+    QMenu* dicas = Submenu(copiar, "menuEditarCopiarDicas", QStringLiteral("&Dicas"));
+    Item(dicas, "menuEditarCopiarDicasFigura", QStringLiteral("&Figura"));
+    Item(dicas, "menuEditarCopiarDicasTexto", QStringLiteral("&Texto"));
+    QMenu* solucao = Submenu(copiar, "menuEditarCopiarSolucao", QStringLiteral("&Solução"));
+    Item(solucao, "menuEditarCopiarSolucaoBMP", QStringLiteral("&Figura"));
+    Item(solucao, "menuEditarCopiarSolucaoWMF", QStringLiteral("&WMF"));
+    Separador(editar);
+    connect(Item(editar, "menuEditarPersonalizado", QStringLiteral("Criar &Personalizado"), Qt::Key_F7),
+            &QAction::triggered, this, &Zadorira::menuEditarPersonalizado_Click);
+    Item(editar, "menuEditarSolucao", QStringLiteral("&Exibir Solução"), Qt::Key_F8)->setCheckable(true);
+    Item(editar, "menuEditarSocorro", QStringLiteral("&Socorro !!!"), Qt::Key_F9);
+    QMenu* dificuldade = Submenu(editar, "menuEditarDificuldade", QStringLiteral("Dific&uldade do Jogo"));
+    const std::array<std::pair<const char*, QString>, 3> niveis = {{
+        {"menuEditarDificuldadeFacil", QStringLiteral("&Fácil")},
+        {"menuEditarDificuldadeMedio", QStringLiteral("&Médio")},
+        {"menuEditarDificuldadeDificil", QStringLiteral("&Difícil")},
+    }};
+    for (int d = 1; d <= 3; ++d) {
+        QAction* nivel = Item(dificuldade, niveis[static_cast<std::size_t>(d - 1)].first, niveis[static_cast<std::size_t>(d - 1)].second);
+        nivel->setCheckable(true);
+        nivel->setChecked(d == 2);
+        connect(nivel, &QAction::triggered, this, [this, d] { menuEditarDificuldade_Click(d); });
+    }
+    Separador(editar);
+    Item(editar, "menuEditarDesistir", QStringLiteral("&Desistir"));
+    Item(editar, "menuEditarReiniciar", QStringLiteral("&Reiniciar"));
+    Separador(editar);
+    QMenu* palavras = Submenu(editar, "menuEditarRuvuzeze", QStringLiteral("P&alavras"));
+    connect(Item(palavras, "menuEditarRuvuzezeEditar", QStringLiteral("&Alterar")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeEditar_Click);
+    connect(Item(palavras, "menuEditarRuvuzezeAdicionar", QStringLiteral("Adicionar &várias...")), &QAction::triggered,
+            this, &Zadorira::menuEditarRuvuzezeAdicionar_Click);
+    Separador(palavras);
+    connect(Item(palavras, "menuEditarRuvuzezeExportar", QStringLiteral("&Exportar")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeExportar_Click);
+    connect(Item(palavras, "menuEditarRuvuzezeImportar", QStringLiteral("&Importar")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeImportar_Click);
+    Separador(palavras);
+    connect(Item(palavras, "menuEditarRuvuzezeLimpar", QStringLiteral("Apagar &Todas")), &QAction::triggered, this,
+            &Zadorira::menuEditarRuvuzezeLimpar_Click);
+    connect(editar, &QMenu::aboutToShow, this, &Zadorira::AtualizarMenus);
+
+    QMenu* configurar = MenuPrincipal(barra, "menuConfigurar", QStringLiteral("&Configurar"));
+    QAction* som = Item(configurar, "menuConfigurarSom", QStringLiteral("&Som"));
+    som->setCheckable(true);
+    som->setChecked(true);
+    connect(som, &QAction::triggered, this, &Zadorira::menuConfigurarSom_Click);
+    Separador(configurar);
+    connect(Item(configurar, "menuConfigurarAparencia", QStringLiteral("&Aparência")), &QAction::triggered, this,
+            &Zadorira::menuConfigurarAparencia_Click);
+
+    QMenu* ajuda = MenuPrincipal(barra, "menuAjuda", QStringLiteral("Aj&uda"));
+    connect(Item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+            &Zadorira::menuAjudaAutor_Click);
+
+    // Every item reacts only through its own handler: the marks are set from the module data, never by a click.
+    for (const char* nome : {"menuEditarSolucao", "menuConfigurarSom", "menuEditarDificuldadeFacil",
+                             "menuEditarDificuldadeMedio", "menuEditarDificuldadeDificil"})
+        connect(Acao(QString::fromLatin1(nome)), &QAction::triggered, this, [this] { CheckMenu(); });
+}
+
+QAction* Zadorira::Acao(const QString& nome) const {
+    for (QAction* acao : findChildren<QAction*>())
+        if (acao->objectName() == nome) return acao;
+    for (QMenu* menu : findChildren<QMenu*>())
+        if (menu->objectName() == nome) return menu->menuAction();
+    return nullptr;
+}
+
+bool Zadorira::JogoEmAndamento() const { return modulo_.JogoIniciado && modulo_.RuvuzezeRestantes > 0; }
+
+void Zadorira::AtualizarMenus() {
+    const bool jogo = modulo_.JogoIniciado;
+    const bool andamento = JogoEmAndamento();
+    // Opening and saving come with the saved-game window; until then they stay off.
+    Acao(QStringLiteral("menuArquivoAbrir"))->setEnabled(false);
+    Acao(QStringLiteral("menuArquivoSalvar"))->setEnabled(false);
+    Acao(QStringLiteral("menuArquivoSalvarComo"))->setEnabled(false);
+    Acao(QStringLiteral("menuArquivoImprimir"))->setEnabled(jogo);
+
+    for (const char* nome : {"menuEditarSolucao", "menuEditarDesistir", "menuEditarSocorro"})
+        Acao(QString::fromLatin1(nome))->setEnabled(andamento);
+    for (const char* nome : {"menuEditarCopiar", "menuEditarReiniciar"}) Acao(QString::fromLatin1(nome))->setEnabled(jogo);
+    const std::array<const char*, 3> niveis = {"menuEditarDificuldadeFacil", "menuEditarDificuldadeMedio",
+                                               "menuEditarDificuldadeDificil"};
+    for (int d = 1; d <= 3; ++d) {
+        QAction* nivel = Acao(QString::fromLatin1(niveis[static_cast<std::size_t>(d - 1)]));
+        nivel->setEnabled(true);
+        nivel->setChecked(modulo_.Dificuldade == d);
+    }
+}
+
+void Zadorira::CheckMenu() {
+    Acao(QStringLiteral("menuConfigurarSom"))->setChecked(modulo_.ComSom);
+    Acao(QStringLiteral("menuEditarSolucao"))->setChecked(modulo_.SolucaoExibida);
+    AtualizarMenus();
+}
+
+// ---- Game file commands ----
+
+bool Zadorira::PerguntarSalvar(const QString& titulo) {
+    if (!(modulo_.JogoIniciado && modulo_.Alterado)) return true;
+    const int resposta = plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"),
+                                      plat::vbQuestion | plat::vbYesNoCancel, titulo);
+    modulo_.Retorno = resposta;
+    if (resposta == plat::vbCancel) return false;
+    if (resposta == plat::vbYes) {
+        modulo_.NomeDefinido = true;
+        menuArquivoSalvar_Click();
+        return modulo_.NomeDefinido;
+    }
+    return true;
+}
+
+void Zadorira::menuArquivoNovo_Click() {
+    if (!isEnabled()) return;
+    if (!PerguntarSalvar(QStringLiteral("Novo"))) return;
+    modulo_.CruzadaPersonalizada = false;
+    GerarCruzada();
+}
+
+void Zadorira::menuArquivoAbrir_Click() {
+    // The open dialog and the reader come with the saved-game window.
+}
+
+void Zadorira::menuArquivoSalvar_Click() {
+    if (!isEnabled() || !modulo_.JogoIniciado) return;
+    // Writing the game comes with the saved-game window; until then no save takes place, and callers that asked
+    // for one learn so, keeping the game rather than dropping it.
+    modulo_.NomeDefinido = false;
+}
+
+void Zadorira::menuArquivoSalvarComo_Click() {
+    // The save dialog comes with the saved-game window.
+}
+
+void Zadorira::menuArquivoImprimir_Click() {
+    // Printing comes with the printer dialog.
+}
+
+void Zadorira::menuArquivoRanking_Click() {
+    MostrarRankingZadorira(modulo_, this, picDicas->Image(), [this] {
+        if (respostas_) respostas_->close();
+    });
+}
+
+void Zadorira::menuEditarPersonalizado_Click() { zadorira::menuEditarPersonalizado_Click(modulo_, *this); }
+
+void Zadorira::menuEditarRuvuzezeEditar_Click() { zadorira::menuEditarRuvuzezeEditar_Click(modulo_, this); }
+
+void Zadorira::menuEditarRuvuzezeAdicionar_Click() {
+    zadorira::menuEditarRuvuzezeAdicionar_Click(modulo_, Dialogo(), *DodorivuzCtl_, this);
+}
+
+void Zadorira::menuEditarRuvuzezeExportar_Click() {
+    zadorira::menuEditarRuvuzezeExportar_Click(Dialogo(), *DodorivuzCtl_, this);
+}
+
+void Zadorira::menuEditarRuvuzezeImportar_Click() {
+    zadorira::menuEditarRuvuzezeImportar_Click(modulo_, Dialogo(), *DodorivuzCtl_, this);
+}
+
+void Zadorira::menuEditarRuvuzezeLimpar_Click() { zadorira::menuEditarRuvuzezeLimpar_Click(modulo_, this); }
+
+void Zadorira::menuConfigurarAparencia_Click() {
+    DigitarOff();
+    MostrarConfigurar(modulo_, *this);
+}
+
+void Zadorira::menuArquivoSair_Click() { close(); }
+
+// ---- Sound and difficulty ----
+
+void Zadorira::menuConfigurarSom_Click() {
+    if (modulo_.ComSom) {
+        modulo_.ComSom = false;
+        som.Parar();
+    } else {
+        modulo_.ComSom = true;
+    }
+    CheckMenu();
+}
+
+void Zadorira::menuEditarDificuldade_Click(int d) {
+    const bool andamento = JogoEmAndamento();
+    if (d > 1 && andamento && modulo_.Dificuldade < d) {
+        const int resposta = plat::MsgBox(
+            QStringLiteral("Para aumentar a dificuldade deve-se iniciar um novo jogo!\r\rDeseja iniciar um novo jogo?"),
+            plat::vbQuestion | plat::vbYesNo, TituloPrograma);
+        modulo_.Retorno = resposta;
+        if (resposta != plat::vbYes) {
+            AtualizarMenus();
+            return;
+        }
+        // The running game is given up without the save question.
+        modulo_.Alterado = false;
+        menuArquivoNovo_Click();
+        SocorroAvisado = false;
+        modulo_.Dificuldade = static_cast<std::uint8_t>(d);
+        ExibirDicas();
+    } else {
+        SocorroAvisado = false;
+        modulo_.Dificuldade = static_cast<std::uint8_t>(d);
+        if (andamento) ExibirDicas();
+    }
+    AtualizarMenus();
+}
+
+// ---- Recent files ----
+
+void Zadorira::ArquivosRecentes() {
+    for (int i = 1; i <= 4; ++i) Acao(QStringLiteral("menuArquivoRecente%1").arg(i))->setVisible(false);
+    const int n = LerRecentes(modulo_);
+    for (int i = 1; i <= n; ++i) {
+        QAction* item = Acao(QStringLiteral("menuArquivoRecente%1").arg(i));
+        item->setText(LegendaRecente(i, modulo_.ArquivosRecentesLista(i)));
+        item->setVisible(true);
+    }
+    for (const char* nome : {"SeparaRecente1", "menuArquivoExcluirRecentes", "SeparaRecente2"})
+        Acao(QString::fromLatin1(nome))->setVisible(n > 0);
+}
+
+void Zadorira::GravarRecentes() {
+    zadorira::GravarRecentes(modulo_);
+    ArquivosRecentes();
+}
+
+void Zadorira::menuArquivoExcluirRecentes_Click() {
+    ExcluirRecentes(modulo_);
+    ArquivosRecentes();
+}
+
+void Zadorira::menuArquivoRecente_Click(int Index) {
+    try {
+        const QString caminho = modulo_.ArquivosRecentesLista(Index);
+        if (!PerguntarSalvar(QStringLiteral("Salvar Alterações"))) return;
+        const QFileInfo arquivo(caminho);
+        if (arquivo.exists() && arquivo.isFile() && !arquivo.isHidden()) {
+            // Opening the saved game, and moving it to the top of the list, come with the saved-game window.
+            return;
+        }
+        modulo_.Retorno = plat::MsgBox(
+            '\'' + caminho + QStringLiteral("'\r\rNão foi possível localizar o arquivo solicitado!"),
+            plat::vbInformation | plat::vbOKOnly, QStringLiteral("Abrir"));
+    } catch (const std::exception&) {
+        ArquivosRecentes();
+        modulo_.Retorno = plat::MsgBox(
+            QStringLiteral("Ocorreu um erro inesperado!\r\rSalve o arquivo com outro nome e reinicialize o aplicativo!"),
+            plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    }
+}
+
+}  // namespace zadorira

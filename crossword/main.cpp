@@ -1,0 +1,18 @@
+// Zadorira, the crossword: starts the main window with the real services.
+#include <QApplication>
+
+#include "crossword/Zadorira.h"
+#include "crossword/ZadoriraModulo.h"
+#include "platform/Application.h"
+#include "platform/Services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    zadorira::ZadoriraModulo modulo;
+    zadorira::Zadorira janela(modulo);
+    if (!janela.Form_Load()) return 0;
+    return app.exec();
+}
