@@ -39,7 +39,8 @@ public:
     // A Windows metafile without its placeable header (the clipboard's metafile picture holds this).
     QByteArray Records() const;
 
-    // Plays the picture stretched onto target; the canvas's selected objects and modes are put back afterwards.
+    // Plays the picture stretched onto target; the canvas's selected objects and modes are put back afterwards,
+    // and a picture that clips leaves the canvas without a clip (a canvas does not tell its own).
     void Play(Canvas& canvas, const Rect& target) const;
     // The picture drawn at size (Size() when empty) over background.
     QImage Render(QSize size = QSize(), OleColor background = RGB(255, 255, 255)) const;

@@ -120,11 +120,15 @@ public:
     }
 
     bool Run() {
+        bool ok = false;
         try {
-            return layout_.emf ? RunEmf() : RunWmf();
+            ok = layout_.emf ? RunEmf() : RunWmf();
         } catch (const Damaged&) {
-            return false;
+            ok = false;
         }
+        // The canvas cannot tell its own clip, so a picture that clipped leaves it unclipped.
+        if (clipTouched_ && !dry_) canvas_.SelectClipRgn(std::nullopt);
+        return ok;
     }
 
 private:
@@ -176,7 +180,7 @@ private:
         const QPointF a = ToFrame(0, 0), b = ToFrame(0, 1);
         return std::abs(b.y() - a.y()) * target_.Height() / NonZero(layout_.frame.Height());
     }
-    Rect DevRect(int l, int t, int r, int b) const {
+    Rect DevRect(double l, double t, double r, double b) const {
         const QPoint p = Dev(l, t), q = Dev(r, b);
         return {std::min(p.x(), q.x()), std::min(p.y(), q.y()), std::max(p.x(), q.x()), std::max(p.y(), q.y())};
     }
@@ -195,7 +199,7 @@ private:
     void Apply() {
         if (dry_) return;
         Pen pen = state_.pen;
-        pen.width = std::clamp(static_cast<int>(std::lround(pen.width * ScaleX())), 1, kMaxPenWidth);
+        pen.width = static_cast<int>(std::clamp(std::round(pen.width * ScaleX()), 1.0, static_cast<double>(kMaxPenWidth)));
         canvas_.SelectPen(pen);
         canvas_.SelectBrush(state_.brush);
         canvas_.SelectFont(CanvasFont());
@@ -207,6 +211,7 @@ private:
         if (clipDirty_) {
             canvas_.SelectClipRgn(state_.clip);
             clipDirty_ = false;
+            clipTouched_ = true;
         }
     }
 
@@ -219,7 +224,7 @@ private:
         f.italic = lf.italic;
         f.underline = lf.underline;
         f.strikethrough = lf.strike;
-        double px = std::abs(lf.height) * ScaleY();
+        double px = std::abs(static_cast<double>(lf.height)) * ScaleY();
         if (lf.height > 0) {
             // A positive height is the cell's; the em is the part of it without the internal leading.
             QFont probe = f.ToQFont();
@@ -539,7 +544,8 @@ private:
     }
 
     // A stretched copy cut to what can show, so a huge destination never makes a huge image.
-    void Blit(int x, int y, int w, int h, const QImage* src, int sx, int sy, int sw, int sh, std::uint32_t rop) {
+    void Blit(int x, int y, int w, int h, const QImage* src, long long sx, long long sy, long long sw, long long sh,
+              std::uint32_t rop) {
         if (dry_ || w == 0 || h == 0) return;
         const QPoint p = Dev(x, y), q = Dev(static_cast<double>(x) + w, static_cast<double>(y) + h);
         const double dx0 = p.x(), dy0 = p.y(), dw = q.x() - p.x(), dh = q.y() - p.y();
@@ -557,13 +563,13 @@ private:
         QImage part(vis.Width(), vis.Height(), QImage::Format_RGB32);
         for (int j = 0; j < part.height(); ++j) {
             const double v = ((vis.top + j + 0.5) - dy0) / dh;  // 0..1 across the destination
-            const int syy = sy + static_cast<int>(std::floor(v * sh));
+            const long long syy = sy + static_cast<long long>(std::floor(v * sh));
             QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(j));
             const bool rowOk = syy >= 0 && syy < src->height();
             const QRgb* in = rowOk ? reinterpret_cast<const QRgb*>(src->constScanLine(syy)) : nullptr;
             for (int i = 0; i < part.width(); ++i) {
                 const double u = ((vis.left + i + 0.5) - dx0) / dw;
-                const int sxx = sx + static_cast<int>(std::floor(u * sw));
+                const long long sxx = sx + static_cast<long long>(std::floor(u * sw));
                 out[i] = in && sxx >= 0 && sxx < src->width() ? in[sxx] : qRgb(0, 0, 0);
             }
         }
@@ -575,8 +581,9 @@ private:
         const auto dib = ReadDib(p, dibAt, bitsAt, palIndices);
         if (!dib) return;
         // StretchDIBits counts the source's y from the bottom row of a bottom-up bitmap.
-        if (bottomUpSource && !dib->topDown) sy = dib->height - sy - sh;
-        Blit(x, y, w, h, dry_ ? nullptr : &dib->image, sx, sy, sw, sh, rop);
+        long long top = sy;
+        if (bottomUpSource && !dib->topDown) top = static_cast<long long>(dib->height) - sy - sh;
+        Blit(x, y, w, h, dry_ ? nullptr : &dib->image, sx, top, sw, sh, rop);
     }
 
     // ---- Text ----
@@ -602,10 +609,12 @@ private:
         if (rect && (options & 4)) {
             const Region r = DeviceRegion({*rect});
             canvas_.SelectClipRgn(saved ? *saved & r : r);
+            clipTouched_ = true;
         }
         canvas_.TextOut(left, top, text);
         if (rect && (options & 4)) canvas_.SelectClipRgn(saved);
-        if (state_.align & 1) state_.pos.rx() += static_cast<int>(std::lround(extent.width() / NonZero(ScaleX())));
+        if (state_.align & 1)
+            state_.pos.rx() = static_cast<int>(std::clamp(state_.pos.x() + extent.width() / NonZero(ScaleX()), -1e9, 1e9));
     }
 
     // ---- Objects ----
@@ -666,7 +675,8 @@ private:
 
     static Pen MakePen(std::uint32_t style, int width, std::uint32_t color) {
         const auto s = static_cast<int>(style & 0xF);
-        return {s <= 6 ? static_cast<PenStyle>(s) : PenStyle::Solid, std::abs(width), ColorRef(color)};
+        const auto w = static_cast<int>(std::min<long long>(std::llabs(width), 1 << 20));
+        return {s <= 6 ? static_cast<PenStyle>(s) : PenStyle::Solid, w, ColorRef(color)};
     }
     static Brush MakeBrush(std::uint32_t style, std::uint32_t color, std::uint32_t hatch) {
         switch (style) {
@@ -799,7 +809,7 @@ private:
         case META_ROUNDRECT: {
             const int h = p.I16(), w = p.I16(), b = p.I16(), r = p.I16(), t = p.I16(), l = p.I16();
             DrawShape(Shape::RoundRect, DevRect(l, t, r, b), {}, {},
-                      QSize(static_cast<int>(std::lround(std::abs(w) * ScaleX())), static_cast<int>(std::lround(std::abs(h) * ScaleY()))));
+                      QSize(static_cast<int>(std::min(1e6, std::abs(w) * ScaleX())), static_cast<int>(std::min(1e6, std::abs(h) * ScaleY()))));
             break;
         }
         case META_ARC: case META_PIE: case META_CHORD: {
@@ -935,8 +945,8 @@ private:
             const int h = p.I16(), w = p.I16();
             if (const auto* rects = RegionAt(region); rects && brush && !dry_) {
                 Apply();
-                canvas_.FrameRgn(DeviceRegion(*rects), *brush, std::clamp(static_cast<int>(std::lround(w * ScaleX())), 1, 32),
-                                 std::clamp(static_cast<int>(std::lround(h * ScaleY())), 1, 32));
+                canvas_.FrameRgn(DeviceRegion(*rects), *brush, static_cast<int>(std::clamp(std::round(w * ScaleX()), 1.0, 32.0)),
+                                 static_cast<int>(std::clamp(std::round(h * ScaleY()), 1.0, 32.0)));
             }
             break;
         }
@@ -1069,14 +1079,14 @@ private:
             }
             // Enhanced metafile boxes include their right and bottom edges.
             const Shape shape = type == EMR_RECTANGLE ? Shape::Rectangle : type == EMR_ELLIPSE ? Shape::Ellipse : Shape::RoundRect;
-            DrawShape(shape, DevRect(l, t, r + 1, b + 1), {}, {}, corner);
+            DrawShape(shape, DevRect(l, t, r + 1.0, b + 1.0), {}, {}, corner);
             break;
         }
         case EMR_ARC: case EMR_PIE: case EMR_CHORD: {
             const int l = p.I32(), t = p.I32(), r = p.I32(), b = p.I32();
             const QPoint a = LogicalPoint(p, false), e = LogicalPoint(p, false);
             const Shape shape = type == EMR_ARC ? Shape::Arc : type == EMR_PIE ? Shape::Pie : Shape::Chord;
-            DrawShape(shape, DevRect(l, t, r + 1, b + 1), Dev(a.x(), a.y()), Dev(e.x(), e.y()));
+            DrawShape(shape, DevRect(l, t, r + 1.0, b + 1.0), Dev(a.x(), a.y()), Dev(e.x(), e.y()));
             break;
         }
         case EMR_POLYGON: case EMR_POLYGON16: case EMR_POLYLINE: case EMR_POLYLINE16:
@@ -1288,6 +1298,7 @@ private:
     std::vector<DcState> saved_;
     std::vector<std::optional<Object>> objects_;
     bool clipDirty_ = false;
+    bool clipTouched_ = false;
 };
 
 }  // namespace

@@ -33,8 +33,8 @@
 
 #include "platform/Colors.h"
 
-#include "platform/Printer.h"
 #include "platform/Clipboard.h"
+#include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
 namespace plat {
@@ -391,8 +391,8 @@ void InstallRealServices(int argc, char** argv) {
     static RealExit exit;
     static RealPointer pointer;
     static RealTimers timers;
-    static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static QtClipboardService clipboard;
+    static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     Services s;
     s.clock = &clock;
     s.random = &random;
@@ -405,8 +405,8 @@ void InstallRealServices(int argc, char** argv) {
     s.exit = &exit;
     s.pointer = &pointer;
     s.timers = &timers;
-    s.printer = printer.get();
     s.clipboard = &clipboard;
+    s.printer = printer.get();
     Install(s);
 }
 
