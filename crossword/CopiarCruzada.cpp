@@ -76,10 +76,10 @@ QString TextoDicas(const ZadoriraModulo& modulo) {
 
 bool CobrarPenalidadeSolucao(ZadoriraModulo& modulo, JanelaCopiar& janela) {
     if (modulo.SolucaoExibida) return true;
-    const int resposta = plat::MsgBox(QStringLiteral("Seu tempo será acrescido em ") +
-                                          QString::number(modulo.Dificuldade * 10) +
-                                          QStringLiteral(" minutos.\r\rVocê deseja realmente continuar?"),
-                                      plat::vbQuestion | plat::vbYesNo, TituloPrograma);
+    const int resposta =
+        plat::MsgBox(QStringLiteral("Seu tempo será acrescido em ") + QString::number(modulo.Dificuldade * 10) +
+                         QStringLiteral(" minutos.\r\rVocê deseja realmente continuar?"),
+                     plat::vbQuestion | plat::vbYesNo, TituloPrograma);
     modulo.Retorno = resposta;
     if (resposta != plat::vbYes) return false;
     modulo.SolucaoExibida = true;
@@ -98,8 +98,10 @@ void DesenharCruzadaWMF(plat::Canvas& P_hDC, ctl::WMFctl& wmf, const ZadoriraMod
     const int palavras = PalavrasColocadas(modulo);
     for (int k = 1; k <= palavras; ++k) {
         const PalavraColocada& p = modulo.RuvuzezeColocadas(k);
-        const int x = p.Horizontal ? 16 * p.Coluna + IdentificadorWMF.dxHorizontal : 16 * p.Coluna + IdentificadorWMF.dxVertical;
-        const int y = p.Horizontal ? 16 * p.Linha + IdentificadorWMF.dyHorizontal : 16 * p.Linha + IdentificadorWMF.dyVertical;
+        const int x =
+            p.Horizontal ? 16 * p.Coluna + IdentificadorWMF.dxHorizontal : 16 * p.Coluna + IdentificadorWMF.dxVertical;
+        const int y =
+            p.Horizontal ? 16 * p.Linha + IdentificadorWMF.dyHorizontal : 16 * p.Linha + IdentificadorWMF.dyVertical;
         plat::Rect caixa{x, y, x + 16, y + 16};
         P_hDC.DrawText(LetraPalavra(k), caixa, plat::DT_NOCLIP);
     }
@@ -122,7 +124,8 @@ void DesenharCruzadaWMF(plat::Canvas& P_hDC, ctl::WMFctl& wmf, const ZadoriraMod
     plat::Region celulas;
     for (int c = 1; c <= Colunas; ++c) {
         for (int r = 1; r <= Linhas; ++r) {
-            if (grade(c, r) >= 27) celulas = celulas | plat::Region::FromRect({16 * (c - 1), 16 * (r - 1), 16 * c + 1, 16 * r + 1});
+            if (grade(c, r) >= 27)
+                celulas = celulas | plat::Region::FromRect({16 * (c - 1), 16 * (r - 1), 16 * c + 1, 16 * r + 1});
         }
     }
     P_hDC.FillRgn(celulas, plat::Brush::SolidColor(Preto));
@@ -131,7 +134,8 @@ void DesenharCruzadaWMF(plat::Canvas& P_hDC, ctl::WMFctl& wmf, const ZadoriraMod
     wmf.SetFillColor(cor);
     for (int c = 1; c <= Colunas; ++c) {
         for (int r = 1; r <= Linhas; ++r) {
-            if (EhLetra(grade(c, r))) P_hDC.FillRect({16 * c - 15, 16 * r - 15, 16 * c, 16 * r}, plat::Brush::SolidColor(cor));
+            if (EhLetra(grade(c, r)))
+                P_hDC.FillRect({16 * c - 15, 16 * r - 15, 16 * c, 16 * r}, plat::Brush::SolidColor(cor));
         }
     }
 }

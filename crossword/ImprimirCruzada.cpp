@@ -179,8 +179,8 @@ void menuArquivoImprimir_Click(ZadoriraModulo& modulo, JanelaImprimir& janela) {
         DesenharPagina(impressora.PageTwips(), modulo);
         impressora.EndDoc();
     } catch (const std::exception&) {
-        modulo.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical,
-                                      QStringLiteral("Impressora"));
+        modulo.Retorno =
+            plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical, QStringLiteral("Impressora"));
         try {
             impressora.KillDoc();
             impressora.EndDoc();

@@ -122,7 +122,8 @@ std::vector<Registro> Registros(const QByteArray& placeable) {
 }
 
 int Contar(const std::vector<Registro>& todos, std::uint16_t funcao) {
-    return static_cast<int>(std::count_if(todos.begin(), todos.end(), [&](const Registro& r) { return r.funcao == funcao; }));
+    return static_cast<int>(
+        std::count_if(todos.begin(), todos.end(), [&](const Registro& r) { return r.funcao == funcao; }));
 }
 
 std::int16_t I16(const QByteArray& d, int at) {
@@ -148,8 +149,8 @@ std::vector<FonteGravada> Fontes(const std::vector<Registro>& todos) {
     std::vector<FonteGravada> out;
     for (const auto& r : todos) {
         if (r.funcao != mf::META_CREATEFONTINDIRECT) continue;
-        out.push_back({I16(r.parametros, 0), I16(r.parametros, 8),
-                       QString::fromLatin1(r.parametros.mid(18).constData())});
+        out.push_back(
+            {I16(r.parametros, 0), I16(r.parametros, 8), QString::fromLatin1(r.parametros.mid(18).constData())});
     }
     return out;
 }
@@ -256,7 +257,8 @@ TEST_F(CopiarCruzada, BoardMetafileHasItsHeaderRecordsAndDrawsTheSameCells) {
             if (!EhLetra(modulo.GradeSolucao(c, r))) continue;
             for (int y = 16 * (r - 1); y <= 16 * r; ++y)
                 for (int x = 16 * (c - 1); x <= 16 * c; ++x)
-                    ASSERT_EQ(Pixel(tocada, x, y), Pixel(figura, x, y)) << "cell " << c << "," << r << " at " << x << "," << y;
+                    ASSERT_EQ(Pixel(tocada, x, y), Pixel(figura, x, y))
+                        << "cell " << c << "," << r << " at " << x << "," << y;
         }
     }
     for (int k = 1; k <= NumRuvuzeze; ++k) {
@@ -288,9 +290,12 @@ TEST_F(CopiarCruzada, HintsTextHasOneCrLfLinePerWordForTheDifficulty) {
         modulo.Dificuldade = static_cast<std::uint8_t>(d);
         menuEditarCopiarDicasTexto_Click(modulo, janela);
         const QString texto = clipboard.content.text.value_or(QString());
-        const QString nome = d == 1 ? QStringLiteral("Fácil") : d == 2 ? QStringLiteral("Médio") : QStringLiteral("Difícil");
+        const QString nome = d == 1   ? QStringLiteral("Fácil")
+                             : d == 2 ? QStringLiteral("Médio")
+                                      : QStringLiteral("Difícil");
         QString esperado;
-        for (int k = 1; k <= NumRuvuzeze; ++k) esperado += QString(QChar(u'a' + k - 1)) + ". " + nome + ' ' + QString::number(k) + "\r\n";
+        for (int k = 1; k <= NumRuvuzeze; ++k)
+            esperado += QString(QChar(u'a' + k - 1)) + ". " + nome + ' ' + QString::number(k) + "\r\n";
         EXPECT_EQ(texto, esperado) << d;
     }
     EXPECT_TRUE(clipboard.content.text->startsWith(QStringLiteral("a. Difícil 1\r\nb. ")));
@@ -334,7 +339,8 @@ TEST_F(CopiarCruzada, SolutionAsksThePenaltyOnceAndTakesItWithTheFirstCopy) {
         modulo.Dificuldade = static_cast<std::uint8_t>(caso.dificuldade);
         modulo.SolucaoExibida = false;
         modulo.TempoInicial = 10000;
-        const QString pergunta = "Seu tempo será acrescido em " + caso.minutos + " minutos.\r\rVocê deseja realmente continuar?";
+        const QString pergunta =
+            "Seu tempo será acrescido em " + caso.minutos + " minutos.\r\rVocê deseja realmente continuar?";
         fakes.dialogs.ExpectMsgBox(plat::vbYes, pergunta);
         menuEditarCopiarSolucaoBMP_Click(modulo, janela);
         EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbQuestion | plat::vbYesNo);
@@ -394,11 +400,11 @@ TEST_F(CopiarCruzada, SolutionBitmapHasTheLettersOnAGridOfNineByEleven) {
         return false;
     };
     // Cell (c, r) at (9 (c - 1), 11 (r - 2)): row 3 of the down words starts at y = 11, row 5 across at 33.
-    EXPECT_TRUE(tinta(9 * 7, 11));    // "B" of word 12, cell (8, 3)
-    EXPECT_TRUE(tinta(9 * 1, 33));    // "A" of word 1, cell (2, 5)
-    EXPECT_TRUE(tinta(9 * 21, 66));   // last letter of word 26, cell (22, 8)
-    EXPECT_FALSE(tinta(9 * 12, 150)); // empty cell (13, 15)
-    EXPECT_FALSE(tinta(0, 0));        // column 1 and row 1 hold no letters
+    EXPECT_TRUE(tinta(9 * 7, 11));     // "B" of word 12, cell (8, 3)
+    EXPECT_TRUE(tinta(9 * 1, 33));     // "A" of word 1, cell (2, 5)
+    EXPECT_TRUE(tinta(9 * 21, 66));    // last letter of word 26, cell (22, 8)
+    EXPECT_FALSE(tinta(9 * 12, 150));  // empty cell (13, 15)
+    EXPECT_FALSE(tinta(0, 0));         // column 1 and row 1 hold no letters
 }
 
 TEST_F(CopiarCruzada, SolutionMetafileWritesOneCharacterPerLetterInCourierEight) {

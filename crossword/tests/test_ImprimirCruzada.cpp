@@ -75,14 +75,15 @@ protected:
     void ExpectDialogo(bool ok = true) {
         fakes.dialogs.ExpectModal([ok](QWidget* w) {
             auto* d = static_cast<ctl::frmImpressora*>(w);
-            if (ok) d->btnOk_Click(); else d->btnCancelar_Click();
+            if (ok)
+                d->btnOk_Click();
+            else
+                d->btnCancelar_Click();
             return 0;
         });
     }
 
-    QString Ferramenta(const char* nome) {
-        return QStandardPaths::findExecutable(QString::fromLatin1(nome));
-    }
+    QString Ferramenta(const char* nome) { return QStandardPaths::findExecutable(QString::fromLatin1(nome)); }
     QString Rodar(const QString& programa, const QStringList& argumentos) {
         QProcess p;
         p.start(programa, argumentos);
@@ -94,8 +95,8 @@ protected:
     std::vector<Palavra> Palavras() {
         const QString html = Rodar(Ferramenta("pdftotext"), {"-bbox", printer.outputFile, "-"});
         std::vector<Palavra> out;
-        static const QRegularExpression re(
-            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        static const QRegularExpression re(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
         for (auto it = re.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
             out.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
@@ -152,23 +153,25 @@ TEST_F(ImprimirCruzada, PageRendersWithCellsInThePrintColourAndTheMarkers) {
     ExpectDialogo();
     menuArquivoImprimir_Click(modulo, janela);
     // One pixel a point.
-    Rodar(pdftoppm, {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", printer.outputFile, dir.filePath("pagina")});
+    Rodar(pdftoppm,
+          {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", printer.outputFile, dir.filePath("pagina")});
     const QImage pagina(dir.filePath("pagina.png"));
     ASSERT_FALSE(pagina.isNull());
     pagina.save(QDir(plat::testing::ArtifactsDir()).filePath("ImprimirCruzada.png"));
 
     auto cor = [&](int x, int y) { return plat::FromQColor(QColor(pagina.pixel(x, y))); };
     auto perto = [](plat::OleColor a, plat::OleColor b) {
-        return std::abs(int(a & 0xFF) - int(b & 0xFF)) < 40 && std::abs(int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF)) < 40 &&
+        return std::abs(int(a & 0xFF) - int(b & 0xFF)) < 40 &&
+               std::abs(int((a >> 8) & 0xFF) - int((b >> 8) & 0xFF)) < 40 &&
                std::abs(int((a >> 16) & 0xFF) - int((b >> 16) & 0xFF)) < 40;
     };
     const plat::OleColor fundo = plat::RGB(255, 200, 0);
-    EXPECT_TRUE(perto(cor(24, 72), fundo));        // inside cell (2, 5)
-    EXPECT_TRUE(perto(cor(120, 40), fundo));       // inside cell (8, 3)
-    EXPECT_TRUE(perto(cor(14, 73), 0));            // word 1's marker, (13, 69) to (15, 76)
-    EXPECT_TRUE(perto(cor(120, 30), 0));           // word 12's marker, (117, 29) to (124, 31)
-    EXPECT_TRUE(perto(cor(200, 300), 0xFFFFFF));   // an empty cell: the paper shows through
-    EXPECT_TRUE(perto(cor(40, 72), fundo));        // cell (3, 5)
+    EXPECT_TRUE(perto(cor(24, 72), fundo));       // inside cell (2, 5)
+    EXPECT_TRUE(perto(cor(120, 40), fundo));      // inside cell (8, 3)
+    EXPECT_TRUE(perto(cor(14, 73), 0));           // word 1's marker, (13, 69) to (15, 76)
+    EXPECT_TRUE(perto(cor(120, 30), 0));          // word 12's marker, (117, 29) to (124, 31)
+    EXPECT_TRUE(perto(cor(200, 300), 0xFFFFFF));  // an empty cell: the paper shows through
+    EXPECT_TRUE(perto(cor(40, 72), fundo));       // cell (3, 5)
 }
 
 TEST_F(ImprimirCruzada, LockedSolutionLeavesOutItsHeadingAndGrid) {
