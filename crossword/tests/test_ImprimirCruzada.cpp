@@ -243,4 +243,31 @@ TEST_F(ImprimirCruzada, FailureWhilePrintingShowsTheErrorAndAbandonsTheDocument)
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
+// A printer that takes the page but fails when it is sent.
+class ImpressoraQueFalha : public FakePrinter {
+public:
+    void EndDoc() override {
+        if (!falhou) {
+            falhou = true;
+            throw plat::PrinterError(plat::errPrinterError);
+        }
+        FakePrinter::EndDoc();
+    }
+    bool falhou = false;
+};
+
+TEST_F(ImprimirCruzada, FailureWhileSendingCancelsTheStartedDocument) {
+    ImpressoraQueFalha falha;
+    falha.printers = {FakePrinter::Device("LASER")};
+    falha.outputFile = dir.filePath("falha.pdf");
+    plat::Current().printer = &falha;
+    ExpectDialogo();
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    menuArquivoImprimir_Click(modulo, janela);
+    EXPECT_EQ(falha.documentsKilled, 1);
+    EXPECT_EQ(falha.documentsEnded, 0);
+    EXPECT_EQ(falha.pagesPrinted, 0);
+    plat::Current().printer = &printer;
+}
+
 }  // namespace
