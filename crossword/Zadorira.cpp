@@ -186,8 +186,7 @@ void Zadorira::LinhaDeComando() {
         return;
     }
 
-    // The spelling check of the name comes with the saved-game window.
-    modulo_.ArquivoAtual = ModuloAssociar::ArquivoDaLinhaDeComando();
+    modulo_.ArquivoAtual = NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
     const QString final = plat::LCase(plat::Right(modulo_.ArquivoAtual, 4));
     if (final == QStringLiteral(".pcp") || final == QStringLiteral(".xls")) {
         modulo_.ArquivoPersonalizado = modulo_.ArquivoAtual;
@@ -195,7 +194,8 @@ void Zadorira::LinhaDeComando() {
         ExibirMenu();
         menuEditarPersonalizado_Click();
     } else if (final == QStringLiteral(".kwc")) {
-        // Opening the saved game, and listing it first among the recent files, come with the saved-game window.
+        AbrirKWC(modulo_, *this);
+        GravarRecentes();
     } else if (final == QStringLiteral(".pcb")) {
         ExibirMenu();
         modulo_.Retorno = plat::MsgBox(

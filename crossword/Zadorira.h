@@ -10,6 +10,7 @@
 
 #include "crossword/Configurar.h"
 #include "crossword/Personalizado.h"
+#include "crossword/SalvarAbrirKWC.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
@@ -40,7 +41,7 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado {
+class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado, public JanelaKWC {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -51,14 +52,14 @@ public:
 
     // ---- Public procedures the other windows call ----
     void GerarCruzada() override;
-    void LimparTela();
+    void LimparTela() override;
     void ConstruirCruzada() override;
     void ExibirDicas() override;
     void ExibirPalavraAcentos(std::int16_t P_Palavra) override;
     void AjustarTela() override;
     void ExibirMenu() override;
     void BuscarSocorro() override;
-    void CheckMenu();
+    void CheckMenu() override;
 
     // ---- What the settings dialog uses of this window ----
     QWidget* Janela() override { return this; }
@@ -74,7 +75,7 @@ public:
     // ---- and the custom-game editor ----
     plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
-    void GravarRecentes();
+    void GravarRecentes() override;
     // Brings the commands' enabled states and the difficulty marks up to date.
     void AtualizarMenus();
 

@@ -161,10 +161,8 @@ bool Zadorira::JogoEmAndamento() const { return modulo_.JogoIniciado && modulo_.
 void Zadorira::AtualizarMenus() {
     const bool jogo = modulo_.JogoIniciado;
     const bool andamento = JogoEmAndamento();
-    // Opening and saving come with the saved-game window; until then they stay off.
-    Acao(QStringLiteral("menuArquivoAbrir"))->setEnabled(false);
-    Acao(QStringLiteral("menuArquivoSalvar"))->setEnabled(false);
-    Acao(QStringLiteral("menuArquivoSalvarComo"))->setEnabled(false);
+    Acao(QStringLiteral("menuArquivoSalvar"))->setEnabled(andamento);
+    Acao(QStringLiteral("menuArquivoSalvarComo"))->setEnabled(andamento);
     Acao(QStringLiteral("menuArquivoImprimir"))->setEnabled(jogo);
 
     for (const char* nome : {"menuEditarSolucao", "menuEditarDesistir", "menuEditarSocorro"})
@@ -209,18 +207,18 @@ void Zadorira::menuArquivoNovo_Click() {
 }
 
 void Zadorira::menuArquivoAbrir_Click() {
-    // The open dialog and the reader come with the saved-game window.
+    if (!PerguntarSalvar(QStringLiteral("Salvar Alterações"))) return;
+    ArquivoAbrir(modulo_, *this);
 }
 
 void Zadorira::menuArquivoSalvar_Click() {
     if (!isEnabled() || !modulo_.JogoIniciado) return;
-    // Writing the game comes with the saved-game window; until then no save takes place, and callers that asked
-    // for one learn so, keeping the game rather than dropping it.
-    modulo_.NomeDefinido = false;
+    ArquivoSalvar(modulo_, *this);
 }
 
 void Zadorira::menuArquivoSalvarComo_Click() {
-    // The save dialog comes with the saved-game window.
+    if (!modulo_.JogoIniciado) return;
+    ArquivoSalvarComo(modulo_, *this);
 }
 
 void Zadorira::menuArquivoImprimir_Click() {
@@ -325,7 +323,7 @@ void Zadorira::menuArquivoRecente_Click(int Index) {
         if (!PerguntarSalvar(QStringLiteral("Salvar Alterações"))) return;
         const QFileInfo arquivo(caminho);
         if (arquivo.exists() && arquivo.isFile() && !arquivo.isHidden()) {
-            // Opening the saved game, and moving it to the top of the list, come with the saved-game window.
+            AbrirArquivoKWC(modulo_, *this, caminho);
             return;
         }
         modulo_.Retorno = plat::MsgBox(
