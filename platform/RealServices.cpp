@@ -33,6 +33,7 @@
 
 #include "platform/Colors.h"
 
+#include "platform/Clipboard.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
@@ -390,6 +391,7 @@ void InstallRealServices(int argc, char** argv) {
     static RealExit exit;
     static RealPointer pointer;
     static RealTimers timers;
+    static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     Services s;
     s.clock = &clock;
@@ -403,6 +405,7 @@ void InstallRealServices(int argc, char** argv) {
     s.exit = &exit;
     s.pointer = &pointer;
     s.timers = &timers;
+    s.clipboard = &clipboard;
     s.printer = printer.get();
     Install(s);
 }
