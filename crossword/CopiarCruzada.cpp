@@ -4,6 +4,7 @@
 #include "controls/WMFctl.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/ImprimirCruzada.h"
+#include "crossword/Solucao.h"
 #include "platform/Clipboard.h"
 #include "platform/Font.h"
 #include "platform/PictureBox.h"
@@ -77,14 +78,11 @@ QString TextoDicas(const ZadoriraModulo& modulo) {
 bool CobrarPenalidadeSolucao(ZadoriraModulo& modulo, JanelaCopiar& janela) {
     if (modulo.SolucaoExibida) return true;
     const int resposta =
-        plat::MsgBox(QStringLiteral("Seu tempo será acrescido em ") + QString::number(modulo.Dificuldade * 10) +
-                         QStringLiteral(" minutos.\r\rVocê deseja realmente continuar?"),
-                     plat::vbQuestion | plat::vbYesNo, TituloPrograma);
+        plat::MsgBox(TextoPenalidadeSolucao(modulo.Dificuldade), plat::vbQuestion | plat::vbYesNo, TituloPrograma);
     modulo.Retorno = resposta;
     if (resposta != plat::vbYes) return false;
-    modulo.SolucaoExibida = true;
+    AplicarPenalidadeSolucao(modulo);
     janela.CheckMenu();
-    modulo.TempoInicial -= static_cast<float>(modulo.Dificuldade * 600);
     return true;
 }
 

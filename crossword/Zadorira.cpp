@@ -13,6 +13,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/WMFctl.h"
 #include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
@@ -93,6 +94,19 @@ void Zadorira::CriarControles() {
     picCopiar->SetScaleMode(plat::PictureBox::vbPixels);
     picCopiar->SetBackColor(plat::QBColor(15));
     picCopiar->hide();
+
+    // The solution's copy keeps its own size, 209 x 275, beside the board's.
+    picCopiarSolucao = new plat::PictureBox(centro_);
+    picCopiarSolucao->setObjectName(QStringLiteral("picCopiarSolucao"));
+    picCopiarSolucao->SetBorderStyle(plat::PictureBox::vbBSNone);
+    picCopiarSolucao->SetScaleMode(plat::PictureBox::vbPixels);
+    picCopiarSolucao->SetBackColor(plat::QBColor(15));
+    picCopiarSolucao->resize(209, 275);
+    picCopiarSolucao->hide();
+
+    WMFctl = new ctl::WMFctl(centro_);
+    WMFctl->setObjectName(QStringLiteral("WMFctl"));
+    WMFctl->hide();
 
     picCompletou = new plat::PictureBox(centro_);
     picCompletou->setObjectName(QStringLiteral("picCompletou"));

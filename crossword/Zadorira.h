@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "crossword/Configurar.h"
+#include "crossword/CopiarCruzada.h"
+#include "crossword/ImprimirCruzada.h"
 #include "crossword/Personalizado.h"
 #include "crossword/SalvarAbrirKWC.h"
 #include "crossword/Som.h"
@@ -41,7 +43,12 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado, public JanelaKWC {
+class Zadorira : public QMainWindow,
+                 public JanelaConfigurar,
+                 public JanelaPersonalizado,
+                 public JanelaKWC,
+                 public JanelaImprimir,
+                 public JanelaCopiar {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -85,6 +92,19 @@ public:
     void menuArquivoSalvar_Click() override;
     void menuArquivoSalvarComo_Click();
     void menuArquivoImprimir_Click();
+    void menuEditarCopiarCruzadaFigura_Click();
+    void menuEditarCopiarCruzadaWMF_Click();
+    void menuEditarCopiarCruzadaCor_Click();
+    void menuEditarCopiarDicasFigura_Click();
+    void menuEditarCopiarDicasTexto_Click();
+    void menuEditarCopiarSolucaoBMP_Click();
+    void menuEditarCopiarSolucaoWMF_Click();
+
+    // ---- What printing and the copies use of this window ----
+    std::unique_ptr<CommonDialogCls>* DialogoCompartilhado() override { return &dialogo_; }
+    plat::PictureBox& PicCopiar() override { return *picCopiar; }
+    plat::PictureBox& PicCopiarSolucao() override { return *picCopiarSolucao; }
+    ctl::WMFctl& WMF() override { return *WMFctl; }
     void menuArquivoRanking_Click();
     void menuArquivoRecente_Click(int Index);
     void menuArquivoExcluirRecentes_Click();
@@ -110,6 +130,8 @@ public:
     plat::PictureBox* picJogo = nullptr;
     plat::PictureBox* picDicas = nullptr;
     plat::PictureBox* picCopiar = nullptr;
+    plat::PictureBox* picCopiarSolucao = nullptr;
+    ctl::WMFctl* WMFctl = nullptr;
     plat::PictureBox* picCompletou = nullptr;
     ctl::HotMenuCtl* HotMenuCtl = nullptr;
     std::array<QLabel*, NumRuvuzeze + 1> lblDica{};  // element 0 is the hidden template

@@ -373,16 +373,10 @@ void Zadorira::menuEditarSocorro_Click() {
 
 void Zadorira::menuEditarSolucao_Click() {
     if (!isEnabled()) return;
-    if (!modulo_.SolucaoExibida) {
-        const int resposta = plat::MsgBox(TextoPenalidadeSolucao(modulo_.Dificuldade), plat::vbQuestion | plat::vbYesNo,
-                                          TituloPrograma);
-        modulo_.Retorno = resposta;
-        if (resposta != plat::vbYes) {
-            CheckMenu();
-            return;
-        }
-        AplicarPenalidadeSolucao(modulo_);
+    // One penalty per game, shared with the solution's copies.
+    if (!CobrarPenalidadeSolucao(modulo_, *this)) {
         CheckMenu();
+        return;
     }
     if (respostas_) {
         respostas_->close();

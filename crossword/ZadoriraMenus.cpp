@@ -83,16 +83,23 @@ void Zadorira::CriarMenus() {
     QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
     QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
     QMenu* cruzada = Submenu(copiar, "menuEditarCopiarCruzada", QStringLiteral("&Zedizovo-Deruvuru"));
-    Item(cruzada, "menuEditarCopiarCruzadaFigura", QStringLiteral("&Figura"));
-    Item(cruzada, "menuEditarCopiarCruzadaWMF", QStringLiteral("&WMF"));
+    connect(Item(cruzada, "menuEditarCopiarCruzadaFigura", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaFigura_Click);
+    connect(Item(cruzada, "menuEditarCopiarCruzadaWMF", QStringLiteral("&WMF")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaWMF_Click);
     Separador(cruzada);
-    Item(cruzada, "menuEditarCopiarCruzadaCor", QStringLiteral("&Selecionar Cor"));
+    connect(Item(cruzada, "menuEditarCopiarCruzadaCor", QStringLiteral("&Selecionar Cor")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaCor_Click);
     QMenu* dicas = Submenu(copiar, "menuEditarCopiarDicas", QStringLiteral("&Dicas"));
-    Item(dicas, "menuEditarCopiarDicasFigura", QStringLiteral("&Figura"));
-    Item(dicas, "menuEditarCopiarDicasTexto", QStringLiteral("&Texto"));
+    connect(Item(dicas, "menuEditarCopiarDicasFigura", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarDicasFigura_Click);
+    connect(Item(dicas, "menuEditarCopiarDicasTexto", QStringLiteral("&Texto")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarDicasTexto_Click);
     QMenu* solucao = Submenu(copiar, "menuEditarCopiarSolucao", QStringLiteral("&Solução"));
-    Item(solucao, "menuEditarCopiarSolucaoBMP", QStringLiteral("&Figura"));
-    Item(solucao, "menuEditarCopiarSolucaoWMF", QStringLiteral("&WMF"));
+    connect(Item(solucao, "menuEditarCopiarSolucaoBMP", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarSolucaoBMP_Click);
+    connect(Item(solucao, "menuEditarCopiarSolucaoWMF", QStringLiteral("&WMF")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarSolucaoWMF_Click);
     Separador(editar);
     connect(Item(editar, "menuEditarPersonalizado", QStringLiteral("Criar &Personalizado"), Qt::Key_F7),
             &QAction::triggered, this, &Zadorira::menuEditarPersonalizado_Click);
@@ -221,9 +228,15 @@ void Zadorira::menuArquivoSalvarComo_Click() {
     ArquivoSalvarComo(modulo_, *this);
 }
 
-void Zadorira::menuArquivoImprimir_Click() {
-    // Printing comes with the printer dialog.
-}
+void Zadorira::menuArquivoImprimir_Click() { zadorira::menuArquivoImprimir_Click(modulo_, *this); }
+
+void Zadorira::menuEditarCopiarCruzadaFigura_Click() { zadorira::menuEditarCopiarCruzadaFigura_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarCruzadaWMF_Click() { zadorira::menuEditarCopiarCruzadaWMF_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarCruzadaCor_Click() { zadorira::menuEditarCopiarCruzadaCor_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarDicasFigura_Click() { zadorira::menuEditarCopiarDicasFigura_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarDicasTexto_Click() { zadorira::menuEditarCopiarDicasTexto_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarSolucaoBMP_Click() { zadorira::menuEditarCopiarSolucaoBMP_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarSolucaoWMF_Click() { zadorira::menuEditarCopiarSolucaoWMF_Click(modulo_, *this); }
 
 void Zadorira::menuArquivoRanking_Click() {
     MostrarRankingZadorira(modulo_, this, picDicas->Image(), [this] {
