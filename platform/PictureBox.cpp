@@ -2,7 +2,6 @@
 #include "platform/PictureBox.h"
 
 #include <QKeyEvent>
-
 #include <QMouseEvent>
 #include <QPainter>
 
