@@ -1,3 +1,4 @@
+// The crossword's copies to the clipboard: the board, the hints and the solution as pictures, metafiles and text.
 #include "crossword/CopiarCruzada.h"
 
 #include "controls/CommonDialogCls.h"

@@ -1,3 +1,4 @@
+// Printing the crossword: the board, its hints and its solution on one page, drawn as the copies draw them.
 #include "crossword/ImprimirCruzada.h"
 
 #include <algorithm>
