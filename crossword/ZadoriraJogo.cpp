@@ -58,6 +58,8 @@ void CorDoRotulo(QLabel& rotulo, plat::OleColor cor, bool negrito) {
     QFont fonte = rotulo.font();
     fonte.setBold(negrito);
     rotulo.setFont(fonte);
+    // The hint labels size themselves to their text, so a bold caption is never cut.
+    rotulo.adjustSize();
 }
 
 // Sees the window's keys before its controls, as the form's key preview did, and the hint labels' clicks.
