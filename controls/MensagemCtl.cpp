@@ -25,22 +25,6 @@ void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleCol
     bag.WriteProperty(key, QVariant::fromValue<qint64>(c), QVariant::fromValue<qint64>(padrao));
 }
 
-// The platform's virtual-key code of a Qt key: letters and digits keep their codes, the rest by table.
-int CodigoTecla(const QKeyEvent* e) {
-    const int k = e->key();
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-    static constexpr std::pair<int, int> tabela[] = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9}, {Qt::Key_Return, 13},
-        {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},  {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
-        {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},  {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34},
-        {Qt::Key_End, 35},      {Qt::Key_Home, 36},   {Qt::Key_Left, 37},   {Qt::Key_Up, 38},
-        {Qt::Key_Right, 39},    {Qt::Key_Down, 40},   {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
-    };
-    for (const auto& [qt, vk] : tabela)
-        if (qt == k) return vk;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
-    return k & 0xFF;
-}
 }  // namespace
 
 MensagemCtl::MensagemCtl(QWidget* parent) : QWidget(parent) {
@@ -207,7 +191,7 @@ void MensagemCtl::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void MensagemCtl::keyPressEvent(QKeyEvent* event) {
-    int KeyCode = CodigoTecla(event);
+    int KeyCode = plat::VirtualKey(event);
     int Shift = plat::ShiftCodeOf(event->modifiers());
     emit KeyDown(KeyCode, Shift);
     const QString text = event->text();
@@ -219,7 +203,7 @@ void MensagemCtl::keyPressEvent(QKeyEvent* event) {
 
 void MensagemCtl::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
-    int KeyCode = CodigoTecla(event);
+    int KeyCode = plat::VirtualKey(event);
     int Shift = plat::ShiftCodeOf(event->modifiers());
     emit KeyUp(KeyCode, Shift);
 }

@@ -18,37 +18,6 @@ namespace {
 
 constexpr int kOverTimerInterval = 20;
 
-// The platform's virtual-key code of a Qt key, for the keys a host can tell apart.
-int VirtualKey(const QKeyEvent* e) {
-    const int k = e->key();
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-    switch (k) {
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
-    return k & 0xFF;
-}
-
 // The platform's pointer codes (MousePointer) as Qt cursors; 0 leaves the container's pointer.
 std::optional<Qt::CursorShape> CursorShape(int code) {
     switch (code) {
@@ -550,7 +519,7 @@ void XPButtonCtl::OverTimer_Timer() {
 // Keyboard and focus
 
 void XPButtonCtl::keyPressEvent(QKeyEvent* event) {
-    int KeyCode = VirtualKey(event);
+    int KeyCode = plat::VirtualKey(event);
     int Shift = plat::ShiftCodeOf(event->modifiers());
     emit KeyDown(KeyCode, Shift);
     ultimaTecla_ = KeyCode & 0xFF;
@@ -571,7 +540,7 @@ void XPButtonCtl::keyPressEvent(QKeyEvent* event) {
 void XPButtonCtl::keyReleaseEvent(QKeyEvent* event) {
     // Holding a key repeats its press alone, as the platform does.
     if (event->isAutoRepeat()) return;
-    int KeyCode = VirtualKey(event);
+    int KeyCode = plat::VirtualKey(event);
     int Shift = plat::ShiftCodeOf(event->modifiers());
     emit KeyUp(KeyCode, Shift);
     if (KeyCode == 32 && ultimaTecla_ == 32) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "crossword/ConfiguracaoZadorira.h"
 #include "controls/CommonDialogCls.h"
 #include "controls/DodorivuzCtl.h"
 #include "crossword/ArquivoRuvuzeze.h"
@@ -26,7 +27,7 @@ const char* const SenhaBackupPadrao = "Zadorira-Backup!";
 namespace {
 
 const QChar CR(13);
-const QString Titulo = QStringLiteral("Zedizovo-Deruvuru 8.0");
+const QString& Titulo = TituloPrograma;
 
 void Repintar(QWidget* janela) {
     if (janela) janela->repaint();

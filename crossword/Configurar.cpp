@@ -16,11 +16,14 @@
 #include "controls/MensagemCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/assets/Recursos.h"
+#include "platform/Ampulheta.h"
 #include "platform/Canvas.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
 namespace zadorira {
+
+using plat::Ampulheta;
 
 namespace {
 
@@ -85,15 +88,6 @@ PictureBox* NovaCaixa(QWidget* parent, int x, int y, int w, int h) {
     p->setGeometry(x, y, w, h);
     return p;
 }
-
-// The busy pointer for as long as it lives.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
 
 }  // namespace
 

@@ -34,15 +34,6 @@ QString Campo(const QString& texto) { return plat::FixedText(texto, PalavraComDi
 
 }  // namespace
 
-Ampulheta::Ampulheta() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-
-Ampulheta::~Ampulheta() { Restaurar(); }
-
-void Ampulheta::Restaurar() {
-    if (!std::exchange(ativa_, false)) return;
-    QGuiApplication::restoreOverrideCursor();
-}
-
 EditarRuvuzeze::EditarRuvuzeze(ZadoriraModulo& modulo, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       modulo_(modulo),

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "crossword/ZadoriraModulo.h"
+#include "platform/Ampulheta.h"
 #include "platform/Records.h"
 
 class QCheckBox;
@@ -21,18 +22,7 @@ class XPButtonCtl;
 
 namespace zadorira {
 
-// The hourglass pointer for as long as it lives, or until Restaurar.
-class Ampulheta {
-public:
-    Ampulheta();
-    ~Ampulheta();
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-    void Restaurar();
-
-private:
-    bool ativa_ = true;
-};
+using plat::Ampulheta;
 
 class EditarRuvuzeze : public QDialog {
 public:

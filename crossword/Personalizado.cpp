@@ -17,6 +17,8 @@
 #include "controls/PlanilhaExcelCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/PlanilhaPersonalizado.h"
+#include "crossword/Som.h"
+#include "platform/Ampulheta.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
@@ -24,6 +26,8 @@
 #include "platform/Services.h"
 
 namespace zadorira {
+
+using plat::Ampulheta;
 
 namespace {
 
@@ -71,67 +75,9 @@ private:
     bool arredondada_;
 };
 
-// The hourglass while files are worked on, the normal pointer afterwards however the work ends.
-class Ampulheta {
-public:
-    Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QGuiApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
-
-// Colours a device shows: 2 to the bits per pixel, times the planes.
-double NumeroDeCores(int bitsPorPixel, int planos = 1) { return std::pow(2.0, bitsPorPixel) * planos; }
-
 int Vermelho(plat::OleColor c) { return int(c & 0xFF); }
 int Verde(plat::OleColor c) { return int((c >> 8) & 0xFF); }
 int Azul(plat::OleColor c) { return int((c >> 16) & 0xFF); }
-int Limitar(int v) { return std::clamp(v, 0, 255); }
-
-// Adds the offsets to every pixel's channels, each held within 0..255.
-void AjustarCores(QImage& imagem, std::int32_t vermelho, std::int32_t verde, std::int32_t azul) {
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x) {
-            const QRgb c = imagem.pixel(x, y);
-            imagem.setPixel(x, y, qRgb(Limitar(qRed(c) + vermelho), Limitar(qGreen(c) + verde), Limitar(qBlue(c) + azul)));
-        }
-}
-
-// Spreads the channels about the picture's mean brightness (contrast held within -100..250); a colour pushed
-// out of range hands half its excess to each of its other channels. An empty picture is left alone.
-void AjustarContraste(QImage& imagem, std::int32_t contraste) {
-    const int w = imagem.width(), h = imagem.height();
-    if (w * h <= 0) return;
-    contraste = std::clamp(contraste, -100, 250);
-    std::int32_t soma = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = imagem.pixel(x, y);
-            soma += (qRed(c) + qGreen(c) + qBlue(c)) / 3;
-        }
-    const int m = soma / (w * h);
-    const float f = float(contraste + 100) / 100.0f;
-    std::array<int, 256> T{};
-    for (int v = 0; v < 256; ++v) T[size_t(v)] = int(plat::RoundHalfEven(double(f * float(v - m) + float(m))));
-    const auto fora = [](int v) { return v < 0 || v > 255; };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = imagem.pixel(x, y);
-            int B = T[size_t(qBlue(c))], G = T[size_t(qGreen(c))], R = T[size_t(qRed(c))];
-            while (fora(B) || fora(G) || fora(R)) {
-                if (B <= 0 && G <= 0 && R <= 0) B = G = R = 0;
-                if (B >= 255 && G >= 255 && R >= 255) B = G = R = 255;
-                if (B < 0) { const int d = B / 2; G += d; R += d; B = 0; }
-                if (B > 255) { const int d = (B - 255) / 2; B = 255; G += d; R += d; }
-                if (G < 0) { const int d = G / 2; B += d; R += d; G = 0; }
-                if (G > 255) { const int d = (G - 255) / 2; G = 255; B += d; R += d; }
-                if (R < 0) { const int d = R / 2; G += d; B += d; R = 0; }
-                if (R > 255) { const int d = (R - 255) / 2; R = 255; G += d; B += d; }
-            }
-            imagem.setPixel(x, y, qRgb(R, G, B));
-        }
-}
-
 QPixmap Figura(const char* recurso) { return QPixmap(QString::fromLatin1(recurso)); }
 
 void PintarFundo(QLineEdit* campo, plat::OleColor cor) {

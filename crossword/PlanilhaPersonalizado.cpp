@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "controls/PlanilhaExcelCtl.h"
+#include "crossword/ConfiguracaoZadorira.h"
+#include "crossword/Som.h"
 #include "platform/Colors.h"
 #include "platform/Services.h"
 
@@ -23,31 +25,6 @@ namespace {
 const QString kCR2 = QStringLiteral("\r\r");
 const QString kTituloEditor = QStringLiteral("Criar Personalizado");
 const QString kTituloErro = QStringLiteral("Impossível continuar");
-const QString kTituloPrograma = QStringLiteral("Zedizovo-Deruvuru 8.0");
-
-// The name of the cell in row linha and column coluna, as "AB3"; no letters for a column below 1 and
-// no digits for a row below 1.
-QString NomeCelula(int linha, int coluna) {
-    QString nome;
-    if (coluna > 0) {
-        if (coluna <= 26) {
-            nome += QChar(64 + coluna);
-        } else {
-            nome += QChar(64 + (coluna - 1) / 26);
-            nome += QChar(65 + (coluna - 1) % 26);
-        }
-    }
-    if (linha > 0) nome += QString::number(linha);
-    return nome;
-}
-
-// The range from the first cell to the second; a single cell when both are the same.
-QString NomeIntervalo(int linha1, int coluna1, int linha2, int coluna2) {
-    QString nome = (linha1 > 0 || coluna1 > 0) ? NomeCelula(linha1, coluna1) : QString();
-    if (!nome.isEmpty() && (linha2 > 0 || coluna2 > 0) && (linha1 != linha2 || coluna1 != coluna2))
-        nome += ':' + NomeCelula(linha2, coluna2);
-    return nome;
-}
 
 // A cell's value as the runtime turned it into text under the Brazilian settings.
 QString TextoDoValor(const QVariant& valor) {
@@ -135,7 +112,7 @@ void AvisarNaoSubstituiu(const QString& caminho) {
 bool ExportarPlanilha(PlanilhaExcelCtl& PlanilhaExcel, const TabelaPlanilha& tabela, const QString& caminho,
                       const QString& tituloEditor) {
     const QString provisorio = CaminhoProvisorio(caminho);
-    PlanilhaExcel.SetExcelCaption(kTituloPrograma);
+    PlanilhaExcel.SetExcelCaption(TituloPrograma);
     PlanilhaExcel.SetTitle(tituloEditor);
     PlanilhaExcel.SetPlanilha(NomePlanilhaPersonalizado);
     PlanilhaExcel.SetFecharAoTerminar(true);
@@ -146,7 +123,7 @@ bool ExportarPlanilha(PlanilhaExcelCtl& PlanilhaExcel, const TabelaPlanilha& tab
         salvo = PlanilhaExcel.Show(DadosPlanilha(tabela));
     } catch (const plat::Error& e) {
         plat::MsgBox(caminho + kCR2 + QStringLiteral("Não foi possível salvar o arquivo acima!") + kCR2 + e.Description(),
-                     plat::vbExclamation, kTituloPrograma);
+                     plat::vbExclamation, TituloPrograma);
     }
     if (salvo) {
         std::error_code erro;
@@ -169,7 +146,7 @@ bool LerPlanilha(const QString& P_NomePlanilha, TabelaTextos& P_Dados, xl::Appli
         if (planilha->Visible() != xl::xlSheetVisible) planilha->SetVisible(xl::xlSheetVisible);
     } catch (const plat::Error&) {
         plat::MsgBox(QStringLiteral("A planilha '") + P_NomePlanilha + QStringLiteral("' não foi encontrada!"),
-                     plat::vbExclamation, kTituloPrograma);
+                     plat::vbExclamation, TituloPrograma);
         return false;
     }
     planilha->Cells().SetColumnsHidden(false);

@@ -6,6 +6,7 @@
 
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
+#include "platform/RealServices.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -40,24 +41,11 @@ void Som::Parar() {
 void PararSom() { plat::Current().sound->Stop(); }
 
 std::int64_t DuracaoWavMs(const QByteArray& wav) {
-    auto u32 = [&](qsizetype i) {
-        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i])) |
-               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 1])) << 8 |
-               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 2])) << 16 |
-               static_cast<std::uint32_t>(static_cast<std::uint8_t>(wav[i + 3])) << 24;
-    };
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return 0;
-    std::uint32_t bytesPorSegundo = 0;
-    std::uint32_t dados = 0;
-    for (qsizetype i = 12; i + 8 <= wav.size();) {
-        const QByteArray id = wav.mid(i, 4);
-        const std::uint32_t tamanho = u32(i + 4);
-        if (id == "fmt " && i + 16 <= wav.size()) bytesPorSegundo = u32(i + 16);
-        if (id == "data") dados = tamanho;
-        i += 8 + static_cast<qsizetype>(tamanho) + (tamanho & 1);
-    }
-    if (bytesPorSegundo == 0) return 0;
-    return static_cast<std::int64_t>(dados) * 1000 / bytesPorSegundo;
+    const auto onda = plat::ParseWave(wav);
+    if (!onda) return 0;
+    const std::int64_t bytesPorSegundo =
+        static_cast<std::int64_t>(onda->sampleRate) * onda->channels * (onda->bitsPerSample / 8);
+    return bytesPorSegundo > 0 ? static_cast<std::int64_t>(onda->samples.size()) * 1000 / bytesPorSegundo : 0;
 }
 
 double NumeroDeCores(int bitsPorPixel, int planos) { return std::pow(2.0, bitsPorPixel) * planos; }

@@ -13,6 +13,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/WMFctl.h"
 #include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
@@ -93,6 +94,19 @@ void Zadorira::CriarControles() {
     picCopiar->SetScaleMode(plat::PictureBox::vbPixels);
     picCopiar->SetBackColor(plat::QBColor(15));
     picCopiar->hide();
+
+    // The solution's copy keeps its own size, 209 x 275, beside the board's.
+    picCopiarSolucao = new plat::PictureBox(centro_);
+    picCopiarSolucao->setObjectName(QStringLiteral("picCopiarSolucao"));
+    picCopiarSolucao->SetBorderStyle(plat::PictureBox::vbBSNone);
+    picCopiarSolucao->SetScaleMode(plat::PictureBox::vbPixels);
+    picCopiarSolucao->SetBackColor(plat::QBColor(15));
+    picCopiarSolucao->resize(209, 275);
+    picCopiarSolucao->hide();
+
+    WMFctl = new ctl::WMFctl(centro_);
+    WMFctl->setObjectName(QStringLiteral("WMFctl"));
+    WMFctl->hide();
 
     picCompletou = new plat::PictureBox(centro_);
     picCompletou->setObjectName(QStringLiteral("picCompletou"));
@@ -186,8 +200,7 @@ void Zadorira::LinhaDeComando() {
         return;
     }
 
-    // The spelling check of the name comes with the saved-game window.
-    modulo_.ArquivoAtual = ModuloAssociar::ArquivoDaLinhaDeComando();
+    modulo_.ArquivoAtual = NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
     const QString final = plat::LCase(plat::Right(modulo_.ArquivoAtual, 4));
     if (final == QStringLiteral(".pcp") || final == QStringLiteral(".xls")) {
         modulo_.ArquivoPersonalizado = modulo_.ArquivoAtual;
@@ -195,7 +208,8 @@ void Zadorira::LinhaDeComando() {
         ExibirMenu();
         menuEditarPersonalizado_Click();
     } else if (final == QStringLiteral(".kwc")) {
-        // Opening the saved game, and listing it first among the recent files, come with the saved-game window.
+        AbrirKWC(modulo_, *this);
+        GravarRecentes();
     } else if (final == QStringLiteral(".pcb")) {
         ExibirMenu();
         modulo_.Retorno = plat::MsgBox(

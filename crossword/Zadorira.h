@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "crossword/Configurar.h"
+#include "crossword/CopiarCruzada.h"
+#include "crossword/ImprimirCruzada.h"
 #include "crossword/Personalizado.h"
+#include "crossword/SalvarAbrirKWC.h"
 #include "crossword/Som.h"
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Picture.h"
@@ -40,7 +43,12 @@ QString TituloJanela();
 // The start menu's items, in order.
 const QStringList& ItensMenuInicial();
 
-class Zadorira : public QMainWindow, public JanelaConfigurar, public JanelaPersonalizado {
+class Zadorira : public QMainWindow,
+                 public JanelaConfigurar,
+                 public JanelaPersonalizado,
+                 public JanelaKWC,
+                 public JanelaImprimir,
+                 public JanelaCopiar {
     Q_OBJECT
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
@@ -51,14 +59,14 @@ public:
 
     // ---- Public procedures the other windows call ----
     void GerarCruzada() override;
-    void LimparTela();
+    void LimparTela() override;
     void ConstruirCruzada() override;
     void ExibirDicas() override;
     void ExibirPalavraAcentos(std::int16_t P_Palavra) override;
     void AjustarTela() override;
     void ExibirMenu() override;
     void BuscarSocorro() override;
-    void CheckMenu();
+    void CheckMenu() override;
 
     // ---- What the settings dialog uses of this window ----
     QWidget* Janela() override { return this; }
@@ -74,7 +82,7 @@ public:
     // ---- and the custom-game editor ----
     plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
-    void GravarRecentes();
+    void GravarRecentes() override;
     // Brings the commands' enabled states and the difficulty marks up to date.
     void AtualizarMenus();
 
@@ -84,6 +92,19 @@ public:
     void menuArquivoSalvar_Click() override;
     void menuArquivoSalvarComo_Click();
     void menuArquivoImprimir_Click();
+    void menuEditarCopiarCruzadaFigura_Click();
+    void menuEditarCopiarCruzadaWMF_Click();
+    void menuEditarCopiarCruzadaCor_Click();
+    void menuEditarCopiarDicasFigura_Click();
+    void menuEditarCopiarDicasTexto_Click();
+    void menuEditarCopiarSolucaoBMP_Click();
+    void menuEditarCopiarSolucaoWMF_Click();
+
+    // ---- What printing and the copies use of this window ----
+    std::unique_ptr<CommonDialogCls>* DialogoCompartilhado() override { return &dialogo_; }
+    plat::PictureBox& PicCopiar() override { return *picCopiar; }
+    plat::PictureBox& PicCopiarSolucao() override { return *picCopiarSolucao; }
+    ctl::WMFctl& WMF() override { return *WMFctl; }
     void menuArquivoRanking_Click();
     void menuArquivoRecente_Click(int Index);
     void menuArquivoExcluirRecentes_Click();
@@ -109,6 +130,8 @@ public:
     plat::PictureBox* picJogo = nullptr;
     plat::PictureBox* picDicas = nullptr;
     plat::PictureBox* picCopiar = nullptr;
+    plat::PictureBox* picCopiarSolucao = nullptr;
+    ctl::WMFctl* WMFctl = nullptr;
     plat::PictureBox* picCompletou = nullptr;
     ctl::HotMenuCtl* HotMenuCtl = nullptr;
     std::array<QLabel*, NumRuvuzeze + 1> lblDica{};  // element 0 is the hidden template

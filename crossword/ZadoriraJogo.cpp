@@ -58,6 +58,8 @@ void CorDoRotulo(QLabel& rotulo, plat::OleColor cor, bool negrito) {
     QFont fonte = rotulo.font();
     fonte.setBold(negrito);
     rotulo.setFont(fonte);
+    // The hint labels size themselves to their text, so a bold caption is never cut.
+    rotulo.adjustSize();
 }
 
 // Sees the window's keys before its controls, as the form's key preview did, and the hint labels' clicks.
@@ -373,16 +375,10 @@ void Zadorira::menuEditarSocorro_Click() {
 
 void Zadorira::menuEditarSolucao_Click() {
     if (!isEnabled()) return;
-    if (!modulo_.SolucaoExibida) {
-        const int resposta = plat::MsgBox(TextoPenalidadeSolucao(modulo_.Dificuldade), plat::vbQuestion | plat::vbYesNo,
-                                          TituloPrograma);
-        modulo_.Retorno = resposta;
-        if (resposta != plat::vbYes) {
-            CheckMenu();
-            return;
-        }
-        AplicarPenalidadeSolucao(modulo_);
+    // One penalty per game, shared with the solution's copies.
+    if (!CobrarPenalidadeSolucao(modulo_, *this)) {
         CheckMenu();
+        return;
     }
     if (respostas_) {
         respostas_->close();

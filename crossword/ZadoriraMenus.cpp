@@ -83,16 +83,23 @@ void Zadorira::CriarMenus() {
     QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
     QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
     QMenu* cruzada = Submenu(copiar, "menuEditarCopiarCruzada", QStringLiteral("&Zedizovo-Deruvuru"));
-    Item(cruzada, "menuEditarCopiarCruzadaFigura", QStringLiteral("&Figura"));
-    Item(cruzada, "menuEditarCopiarCruzadaWMF", QStringLiteral("&WMF"));
+    connect(Item(cruzada, "menuEditarCopiarCruzadaFigura", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaFigura_Click);
+    connect(Item(cruzada, "menuEditarCopiarCruzadaWMF", QStringLiteral("&WMF")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaWMF_Click);
     Separador(cruzada);
-    Item(cruzada, "menuEditarCopiarCruzadaCor", QStringLiteral("&Selecionar Cor"));
+    connect(Item(cruzada, "menuEditarCopiarCruzadaCor", QStringLiteral("&Selecionar Cor")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarCruzadaCor_Click);
     QMenu* dicas = Submenu(copiar, "menuEditarCopiarDicas", QStringLiteral("&Dicas"));
-    Item(dicas, "menuEditarCopiarDicasFigura", QStringLiteral("&Figura"));
-    Item(dicas, "menuEditarCopiarDicasTexto", QStringLiteral("&Texto"));
+    connect(Item(dicas, "menuEditarCopiarDicasFigura", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarDicasFigura_Click);
+    connect(Item(dicas, "menuEditarCopiarDicasTexto", QStringLiteral("&Texto")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarDicasTexto_Click);
     QMenu* solucao = Submenu(copiar, "menuEditarCopiarSolucao", QStringLiteral("&Solução"));
-    Item(solucao, "menuEditarCopiarSolucaoBMP", QStringLiteral("&Figura"));
-    Item(solucao, "menuEditarCopiarSolucaoWMF", QStringLiteral("&WMF"));
+    connect(Item(solucao, "menuEditarCopiarSolucaoBMP", QStringLiteral("&Figura")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarSolucaoBMP_Click);
+    connect(Item(solucao, "menuEditarCopiarSolucaoWMF", QStringLiteral("&WMF")), &QAction::triggered, this,
+            &Zadorira::menuEditarCopiarSolucaoWMF_Click);
     Separador(editar);
     connect(Item(editar, "menuEditarPersonalizado", QStringLiteral("Criar &Personalizado"), Qt::Key_F7),
             &QAction::triggered, this, &Zadorira::menuEditarPersonalizado_Click);
@@ -161,10 +168,8 @@ bool Zadorira::JogoEmAndamento() const { return modulo_.JogoIniciado && modulo_.
 void Zadorira::AtualizarMenus() {
     const bool jogo = modulo_.JogoIniciado;
     const bool andamento = JogoEmAndamento();
-    // Opening and saving come with the saved-game window; until then they stay off.
-    Acao(QStringLiteral("menuArquivoAbrir"))->setEnabled(false);
-    Acao(QStringLiteral("menuArquivoSalvar"))->setEnabled(false);
-    Acao(QStringLiteral("menuArquivoSalvarComo"))->setEnabled(false);
+    Acao(QStringLiteral("menuArquivoSalvar"))->setEnabled(andamento);
+    Acao(QStringLiteral("menuArquivoSalvarComo"))->setEnabled(andamento);
     Acao(QStringLiteral("menuArquivoImprimir"))->setEnabled(jogo);
 
     for (const char* nome : {"menuEditarSolucao", "menuEditarDesistir", "menuEditarSocorro"})
@@ -209,23 +214,29 @@ void Zadorira::menuArquivoNovo_Click() {
 }
 
 void Zadorira::menuArquivoAbrir_Click() {
-    // The open dialog and the reader come with the saved-game window.
+    if (!PerguntarSalvar(QStringLiteral("Salvar Alterações"))) return;
+    ArquivoAbrir(modulo_, *this);
 }
 
 void Zadorira::menuArquivoSalvar_Click() {
     if (!isEnabled() || !modulo_.JogoIniciado) return;
-    // Writing the game comes with the saved-game window; until then no save takes place, and callers that asked
-    // for one learn so, keeping the game rather than dropping it.
-    modulo_.NomeDefinido = false;
+    ArquivoSalvar(modulo_, *this);
 }
 
 void Zadorira::menuArquivoSalvarComo_Click() {
-    // The save dialog comes with the saved-game window.
+    if (!modulo_.JogoIniciado) return;
+    ArquivoSalvarComo(modulo_, *this);
 }
 
-void Zadorira::menuArquivoImprimir_Click() {
-    // Printing comes with the printer dialog.
-}
+void Zadorira::menuArquivoImprimir_Click() { zadorira::menuArquivoImprimir_Click(modulo_, *this); }
+
+void Zadorira::menuEditarCopiarCruzadaFigura_Click() { zadorira::menuEditarCopiarCruzadaFigura_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarCruzadaWMF_Click() { zadorira::menuEditarCopiarCruzadaWMF_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarCruzadaCor_Click() { zadorira::menuEditarCopiarCruzadaCor_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarDicasFigura_Click() { zadorira::menuEditarCopiarDicasFigura_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarDicasTexto_Click() { zadorira::menuEditarCopiarDicasTexto_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarSolucaoBMP_Click() { zadorira::menuEditarCopiarSolucaoBMP_Click(modulo_, *this); }
+void Zadorira::menuEditarCopiarSolucaoWMF_Click() { zadorira::menuEditarCopiarSolucaoWMF_Click(modulo_, *this); }
 
 void Zadorira::menuArquivoRanking_Click() {
     MostrarRankingZadorira(modulo_, this, picDicas->Image(), [this] {
@@ -325,7 +336,7 @@ void Zadorira::menuArquivoRecente_Click(int Index) {
         if (!PerguntarSalvar(QStringLiteral("Salvar Alterações"))) return;
         const QFileInfo arquivo(caminho);
         if (arquivo.exists() && arquivo.isFile() && !arquivo.isHidden()) {
-            // Opening the saved game, and moving it to the top of the list, come with the saved-game window.
+            AbrirArquivoKWC(modulo_, *this, caminho);
             return;
         }
         modulo_.Retorno = plat::MsgBox(

@@ -1,6 +1,7 @@
 // The picture box: persistent image, the runtime's drawing methods and scale, mouse events with its codes.
 #include "platform/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -50,6 +51,23 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) code |= vbCtrlMask;
     if (modifiers & Qt::AltModifier) code |= vbAltMask;
     return code;
+}
+
+int VirtualKey(const QKeyEvent* event) {
+    const int k = event->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    static constexpr std::pair<int, int> table[] = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},   {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
+        {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},     {Qt::Key_Up, 38},      {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
+        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+    };
+    for (const auto& [qt, vk] : table)
+        if (qt == k) return vk;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    return k & 0xFF;
 }
 
 void SetWindowRgn(QWidget* window, const std::optional<Region>& region) {

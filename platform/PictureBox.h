@@ -12,6 +12,8 @@
 #include "platform/RasterCanvas.h"
 #include "platform/Region.h"
 
+class QKeyEvent;
+
 namespace plat {
 
 // Mouse buttons and shift states as the runtime reports them in MouseDown, MouseMove and MouseUp.
@@ -19,6 +21,8 @@ enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton
 enum ShiftCode : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 int ButtonCode(Qt::MouseButtons buttons);
 int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
+// The runtime's virtual-key code of a key (KeyDown, KeyUp): letters and digits keep their codes, the rest by table.
+int VirtualKey(const QKeyEvent* event);
 
 // Gives a window the shape of a region (SetWindowRgn); an empty region hides the whole window,
 // nullopt takes the shape away.

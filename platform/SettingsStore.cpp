@@ -148,7 +148,7 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
 
 QString SettingsStore::DefaultPath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification ignores a relative value.
+    // XDG base directories ignore a relative value.
     if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/Zambrix Zoz/settings.ini");
 }

@@ -217,8 +217,14 @@ TEST_F(Janela, ClosingAsksToSaveAChangedGameOnly) {
     EXPECT_EQ(fakes.dialogs.Last().title, "Sair do Zedizovo-Deruvuru 8.0");
     EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbQuestion | plat::vbYesNoCancel);
     EXPECT_EQ(fakes.settings.writes, 0) << "a cancelled close writes nothing";
-    // Saving is not available yet: Yes keeps the window rather than dropping the game.
-    EXPECT_FALSE(fechar(true, true, plat::vbYes));
+    // Yes followed by a cancelled save dialog keeps the window and its game.
+    modulo.JogoIniciado = true;
+    modulo.Alterado = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, "Você deseja salvar as alterações?");
+    fakes.dialogs.ExpectSaveFile(QString());
+    janela->show();
+    EXPECT_FALSE(janela->close());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_TRUE(fechar(false, true, std::nullopt));
     modulo.ComSom = false;
     EXPECT_TRUE(fechar(true, false, std::nullopt));
@@ -243,9 +249,9 @@ TEST_F(Janela, EveryMenuItemWithItsCaptionShortcutAndEnabling) {
         {"menuArquivo", "&Jogo", {}, true, true, true},
         {"menuArquivoNovo", "&Novo", Qt::Key_F2, true, true, true},
         // Opening and saving come with the saved-game window.
-        {"menuArquivoAbrir", "A&brir", {}, false, false, false},
-        {"menuArquivoSalvar", "&Salvar", QKeySequence(Qt::CTRL | Qt::Key_S), false, false, false},
-        {"menuArquivoSalvarComo", "Salvar &como...", {}, false, false, false},
+        {"menuArquivoAbrir", "A&brir", {}, true, true, true},
+        {"menuArquivoSalvar", "&Salvar", QKeySequence(Qt::CTRL | Qt::Key_S), false, true, false},
+        {"menuArquivoSalvarComo", "Salvar &como...", {}, false, true, false},
         {"menuArquivoImprimir", "&Imprimir", QKeySequence(Qt::CTRL | Qt::Key_P), false, true, true},
         {"menuArquivoRanking", "R&ecordes", {}, true, true, true},
         {"menuArquivoExcluirRecentes", "Excluir Atal&hos", QKeySequence(Qt::CTRL | Qt::Key_H), true, true, true},

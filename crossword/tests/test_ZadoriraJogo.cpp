@@ -19,6 +19,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
+#include "testing/FakeClipboard.h"
 #include "testing/Fakes.h"
 
 using namespace zadorira;
@@ -320,6 +321,24 @@ TEST_F(Jogo, SolutionWindowTakesItsPenaltyOnce) {
     janela.menuEditarSolucao_Click();  // no question, no more penalty
     EXPECT_FLOAT_EQ(antes - modulo.TempoInicial, 1800.0f);
     EXPECT_NE(janela.respostas(), nullptr);
+}
+
+TEST_F(Jogo, CopiesFromTheMenuAndTheSolutionWindowShareOnePenalty) {
+    plat::testing::FakeClipboard clipboard;
+    plat::Current().clipboard = &clipboard;
+    modulo.Bloqueado = false;  // no lock file: the solution's items would be hidden
+    janela.Acao(QStringLiteral("menuEditarCopiarCruzadaFigura"))->trigger();
+    EXPECT_EQ(clipboard.content.image.size(), QSize(360, 408));
+
+    const float antes = modulo.TempoInicial;
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, TextoPenalidadeSolucao(modulo.Dificuldade));
+    janela.Acao(QStringLiteral("menuEditarCopiarSolucaoBMP"))->trigger();
+    EXPECT_EQ(clipboard.content.image.size(), QSize(209, 275));
+    EXPECT_TRUE(modulo.SolucaoExibida);
+    // The solution window asks nothing more once a copy has taken the penalty.
+    janela.Acao(QStringLiteral("menuEditarSolucao"))->trigger();
+    EXPECT_FLOAT_EQ(antes - modulo.TempoInicial, modulo.Dificuldade * 600.0f);
+    ASSERT_NE(janela.respostas(), nullptr);
 }
 
 TEST_F(Jogo, GivingUpClearsTheBoardAndBringsTheStartMenuBack) {
