@@ -211,4 +211,13 @@ QImage Metafile::Render(QSize size, OleColor background) const {
     return image;
 }
 
+Picture LoadPictureFile(const QString& path, OleColor background) {
+    try {
+        return Picture::Load(path);
+    } catch (const Error& e) {
+        if (e.Number() != 481) throw;
+    }
+    return Picture::FromImage(Metafile::Load(path).Render(QSize(), background));
+}
+
 }  // namespace plat

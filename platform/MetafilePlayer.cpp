@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -348,7 +349,7 @@ private:
         const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
         const double rx = r.Width() / 2.0, ry = r.Height() / 2.0;
         while (a1 <= a0) a1 += 2 * std::numbers::pi;
-        const int n = std::clamp(static_cast<int>((rx + ry) * (a1 - a0) / 4), 16, 1024);
+        const int n = static_cast<int>(std::clamp((rx + ry) * (a1 - a0) / 4, 16.0, 1024.0));
         std::vector<QPoint> pts;
         for (int i = 0; i <= n; ++i) {
             const double a = a0 + (a1 - a0) * i / n;
@@ -511,7 +512,7 @@ private:
             if (!mask) return 0;
             const int shift = std::countr_zero(mask);
             const std::uint32_t top = mask >> shift;
-            return static_cast<int>(((v & mask) >> shift) * 255 / top);
+            return static_cast<int>(static_cast<std::uint64_t>((v & mask) >> shift) * 255 / top);
         };
         if (compression != 3) {
             if (bits == 16) { masks[0] = 0x7C00; masks[1] = 0x03E0; masks[2] = 0x001F; }

@@ -219,6 +219,21 @@ TEST(MetafileDamaged, LyingSizesHugeDimensionsAndEndlessRecordsAreRefused) {
     EXPECT_EQ(plat::testing::ErrorNumber([&] { Metafile::Load(dir.filePath("missing.wmf")); }), 53);
 }
 
+TEST(MetafileDamaged, ThePictureLoaderReadsMetafilesAndReportsOthersAsItDoes) {
+    QTemporaryDir dir;
+    const QString wmf = dir.filePath("figura.wmf");
+    plat::testing::WriteBytes(wmf, Wmf());
+    const plat::Picture p = plat::LoadPictureFile(wmf, plat::RGB(0, 255, 0));
+    EXPECT_EQ(p.Type(), plat::PictureType::Bitmap);
+    EXPECT_EQ(p.Image().size(), QSize(40, 40));
+    EXPECT_EQ(p.Image().pixel(39, 0), qRgb(0, 255, 0));  // where the drawing leaves the picture, the background
+    EXPECT_EQ(p.Image().pixel(10, 8), qRgb(0, 128, 255));
+    const QString bad = dir.filePath("ruim.wmf");
+    plat::testing::WriteBytes(bad, "nada");
+    EXPECT_EQ(plat::testing::ErrorNumber([&] { plat::LoadPictureFile(bad); }), 481);
+    EXPECT_EQ(plat::testing::ErrorNumber([&] { plat::LoadPictureFile(dir.filePath("nenhum.bmp")); }), 53);
+}
+
 TEST(MetafileDamaged, ShapesFarOutsideThePictureDrawOnlyWhatShows) {
     // Coordinates near the ends of the range, scaled up a thousand times: bounded work, and the visible part right.
     plat::MetafileCanvas rec(plat::MetafileKind::Emf, {20, 20});
