@@ -18,11 +18,18 @@
 #include <QPushButton>
 
 #include "controls/Autor.h"
+#include "controls/CommonDialogCls.h"
+#include "controls/DodorivuzCtl.h"
+#include "controls/frmImpressora.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/MensagemCtl.h"
 #include "controls/ProgressBarCtl.h"
+#include "controls/WMFctl.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Metafile.h"
+#include "platform/RasterCanvas.h"
 #include "platform/Services.h"
 
 namespace {
@@ -199,6 +206,94 @@ QWidget* MakeAutorPage() {
     return page;
 }
 
+QWidget* MakeDialogsPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* log = new QPlainTextEdit;
+    log->setReadOnly(true);
+    // One dialog object for the whole page, as each program keeps one.
+    auto dialogo = std::make_shared<std::unique_ptr<CommonDialogCls>>(std::make_unique<CommonDialogCls>());
+    auto botao = [&](const char* texto, std::function<QString()> acao) {
+        auto* b = new QPushButton(QString::fromUtf8(texto));
+        QObject::connect(b, &QPushButton::clicked, log, [log, acao] { log->appendPlainText(acao()); });
+        outer->addWidget(b);
+    };
+    const QString filtro = QStringLiteral("Jogos (*.kwc)|*.kwc|Todos os arquivos (*.*)|*.*");
+    botao("Abrir...", [=] { return (*dialogo)->GetOpenName(QStringLiteral("Abrir"), filtro, QString(), page); });
+    botao("Salvar...", [=] {
+        return (*dialogo)->GetSaveName(QStringLiteral("Salvar"), filtro, QStringLiteral("kwc"), QStringLiteral("jogo"), page);
+    });
+    botao("Cor...", [=] { return QString::number((*dialogo)->PickColor(plat::RGB(0, 0, 255), page)); });
+    botao("Fonte...", [=] {
+        return (*dialogo)->GetFont(page) ? (*dialogo)->Font().name + " " + QString::number((*dialogo)->Font().size)
+                                         : QStringLiteral("(cancelado)");
+    });
+    botao("Impressora...", [=] {
+        static bool cancelado = true;
+        static plat::OleColor corImpressao = plat::RGB(255, 255, 255);
+        cancelado = true;
+        ctl::frmImpressora::Mostrar({cancelado, &corImpressao, dialogo.get()}, page);
+        return cancelado ? QStringLiteral("(cancelado)") : QStringLiteral("OK");
+    });
+    outer->addWidget(log);
+    return page;
+}
+
+QWidget* MakeDodorivuzPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* log = new QPlainTextEdit;
+    log->setReadOnly(true);
+    auto dialogo = std::make_shared<CommonDialogCls>();
+    auto arquivador = std::make_shared<ctl::DodorivuzCtl>();
+    arquivador->Progress = [log](std::int16_t percentual, bool&) {
+        log->appendPlainText(QStringLiteral("Progress %1").arg(percentual));
+    };
+    auto* compactar = new QPushButton(QStringLiteral("Compactar..."));
+    auto* descompactar = new QPushButton(QStringLiteral("Descompactar..."));
+    QObject::connect(compactar, &QPushButton::clicked, page, [=] {
+        const QString origem = dialogo->GetOpenName(QStringLiteral("Arquivo a compactar"), QStringLiteral("Todos (*.*)|*.*"),
+                                                    QString(), page);
+        if (!origem.isEmpty()) log->appendPlainText(arquivador->Compactar(origem) ? "Compactado" : "Falhou");
+    });
+    QObject::connect(descompactar, &QPushButton::clicked, page, [=] {
+        const QString origem = dialogo->GetOpenName(QStringLiteral("Arquivo compactado"), QStringLiteral("Todos (*.*)|*.*"),
+                                                    QString(), page);
+        if (!origem.isEmpty()) log->appendPlainText(arquivador->Descompactar(origem) ? "Restaurado" : "Falhou");
+    });
+    outer->addWidget(compactar);
+    outer->addWidget(descompactar);
+    outer->addWidget(log);
+    return page;
+}
+
+QWidget* MakeWMFPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* wmf = new ctl::WMFctl(page);
+    wmf->hide();
+    auto* vista = new QLabel;
+    vista->setFixedSize(300, 200);
+    auto* gravar = new QPushButton(QStringLiteral("Gravar e reproduzir"));
+    QObject::connect(gravar, &QPushButton::clicked, page, [wmf, vista] {
+        plat::Canvas& dc = wmf->Start(300, 200);
+        dc.FillRect({0, 0, 300, 200}, plat::Brush::SolidColor(plat::RGB(255, 255, 225)));
+        dc.Rectangle(20, 20, 140, 100);
+        dc.Ellipse(160, 40, 280, 180);
+        dc.TextOut(30, 130, QStringLiteral("Metarquivo"));
+        const plat::Metafile figura = wmf->Picture();
+        QImage imagem(300, 200, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        plat::RasterCanvas destino(imagem);
+        figura.Play(destino, {0, 0, 300, 200});
+        vista->setPixmap(QPixmap::fromImage(imagem));
+    });
+    outer->addWidget(gravar);
+    outer->addWidget(vista);
+    outer->addStretch();
+    return page;
+}
+
 struct DemoPage {
     const char* title;
     QWidget* (*make)();
@@ -211,6 +306,9 @@ const DemoPage kPages[] = {
     {"MensagemCtl", MakeMensagemPage},
     {"ProgressBarCtl", MakeProgressBarPage},
     {"Autor", MakeAutorPage},
+    {"Diálogos", MakeDialogsPage},
+    {"DodorivuzCtl", MakeDodorivuzPage},
+    {"WMFctl", MakeWMFPage},
 };
 
 }  // namespace
@@ -222,7 +320,7 @@ int main(int argc, char** argv) {
     QTabWidget window;
     window.setWindowTitle(QStringLiteral("Controles compartilhados"));
     for (const DemoPage& page : kPages) window.addTab(page.make(), QString::fromUtf8(page.title));
-    window.resize(620, 720);
+    window.resize(820, 720);
     window.show();
     return app.exec();
 }
