@@ -2,12 +2,9 @@
 #include "controls/MensagemCtl.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "platform/PictureBox.h"
 #include "platform/RasterCanvas.h"
@@ -27,7 +24,7 @@ void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleCol
 
 }  // namespace
 
-MensagemCtl::MensagemCtl(QWidget* parent) : QWidget(parent) {
+MensagemCtl::MensagemCtl(QWidget* parent) : UserControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     resize(235, 99);  // the designed 3525 x 1485 twips
@@ -146,48 +143,6 @@ void MensagemCtl::DesenharBalao() {
     plat::SetWindowRgn(this, balao_);
     ++buildCount_;
     update();
-}
-
-void MensagemCtl::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (image_.isNull()) {
-        p.fillRect(rect(), plat::ToQColor(backColor_));
-        return;
-    }
-    p.drawImage(0, 0, image_);
-}
-
-void MensagemCtl::mousePressEvent(QMouseEvent* event) {
-    clickArmed_ = true;
-    int Button = plat::ButtonCode(event->button());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseDown(Button, Shift, X, Y);
-}
-
-void MensagemCtl::mouseMoveEvent(QMouseEvent* event) {
-    int Button = plat::ButtonCode(event->buttons());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseMove(Button, Shift, X, Y);
-}
-
-void MensagemCtl::mouseReleaseEvent(QMouseEvent* event) {
-    int Button = plat::ButtonCode(event->button());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseUp(Button, Shift, X, Y);
-    const QPoint at = event->position().toPoint();
-    const bool dentro = balao_ && balao_->Contains(at.x(), at.y());
-    if (std::exchange(clickArmed_, false) && dentro && event->buttons() == Qt::NoButton) emit Click();
-}
-
-void MensagemCtl::mouseDoubleClickEvent(QMouseEvent*) {
-    clickArmed_ = false;
-    emit DblClick();
 }
 
 void MensagemCtl::keyPressEvent(QKeyEvent* event) {

@@ -7,12 +7,13 @@
 #include <optional>
 
 #include "controls/PropertyBag.h"
+#include "controls/UserControl.h"
 #include "platform/Colors.h"
 #include "platform/Region.h"
 
 namespace ctl {
 
-class MensagemCtl : public QWidget {
+class MensagemCtl : public UserControl {
     Q_OBJECT
 public:
     explicit MensagemCtl(QWidget* parent = nullptr);
@@ -37,7 +38,6 @@ public:
     void Refresh();
 
     // ---- What the drawing left, for hosts and tests ----
-    const QImage& Image() const { return image_; }
     // The shape given to the window; none before the first build.
     const std::optional<plat::Region>& Balao() const { return balao_; }
     // How many times the balloon was built.
@@ -49,24 +49,15 @@ public:
     static plat::Region FormaBalao(int w, int h, int posSeta);
 
 signals:
-    void Click();
-    void DblClick();
     void KeyDown(int& KeyCode, int& Shift);
     void KeyPress(int& KeyAscii);
     void KeyUp(int& KeyCode, int& Shift);
-    void MouseDown(int& Button, int& Shift, float& X, float& Y);
-    void MouseMove(int& Button, int& Shift, float& X, float& Y);
-    void MouseUp(int& Button, int& Shift, float& X, float& Y);
-    // The container's change notification: the property stored under key changed.
-    void PropertyChanged(const QString& key);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    plat::OleColor EmptyColor() const override { return backColor_; }
+    // Only the balloon's shape takes clicks.
+    bool ClickArea(const QPoint& at) const override { return balao_ && balao_->Contains(at.x(), at.y()); }
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -74,12 +65,10 @@ private:
     void UserControl_Resize();
     void DesenharBalao();
 
-    QImage image_;
     plat::OleColor backColor_ = plat::vbInfoBackground;
     int posSeta_ = 3;
     std::optional<plat::Region> balao_;
     int buildCount_ = 0;
-    bool clickArmed_ = false;
 };
 
 }  // namespace ctl

@@ -1,12 +1,9 @@
 // The flat percentage bar: properties, the frame drawn on resize and the bar drawn on every new value.
 #include "controls/ProgressBarCtl.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/PictureBox.h"
 #include "platform/RasterCanvas.h"
@@ -26,7 +23,7 @@ void GravarCor(PropertyBag& bag, const char* key, plat::OleColor c, plat::OleCol
 }
 }  // namespace
 
-ProgressBarCtl::ProgressBarCtl(QWidget* parent) : QWidget(parent) {
+ProgressBarCtl::ProgressBarCtl(QWidget* parent) : UserControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(108, 86);  // the designed 1620 x 1290 twips
 }
@@ -110,48 +107,6 @@ void ProgressBarCtl::DesenharBarra() {
     if (fim > 1) dc.FillRect(Caixa(2, 2, fim, alturaInterna_ + 1), plat::Brush::SolidColor(foreColor_));
     ++drawCount_;
     repaint();
-}
-
-void ProgressBarCtl::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (image_.isNull()) {
-        p.fillRect(rect(), plat::ToQColor(backColor_));
-        return;
-    }
-    p.drawImage(0, 0, image_);
-}
-
-void ProgressBarCtl::mousePressEvent(QMouseEvent* event) {
-    clickArmed_ = true;
-    int Button = plat::ButtonCode(event->button());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseDown(Button, Shift, X, Y);
-}
-
-void ProgressBarCtl::mouseMoveEvent(QMouseEvent* event) {
-    int Button = plat::ButtonCode(event->buttons());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseMove(Button, Shift, X, Y);
-}
-
-void ProgressBarCtl::mouseReleaseEvent(QMouseEvent* event) {
-    int Button = plat::ButtonCode(event->button());
-    int Shift = plat::ShiftCodeOf(event->modifiers());
-    float X = static_cast<float>(event->position().x());
-    float Y = static_cast<float>(event->position().y());
-    emit MouseUp(Button, Shift, X, Y);
-    // A click is a press and a release over the control.
-    const bool armed = std::exchange(clickArmed_, false);
-    if (armed && rect().contains(event->position().toPoint()) && event->buttons() == Qt::NoButton) emit Click();
-}
-
-void ProgressBarCtl::mouseDoubleClickEvent(QMouseEvent*) {
-    clickArmed_ = false;
-    emit DblClick();
 }
 
 }  // namespace ctl

@@ -5,11 +5,12 @@
 #include <QWidget>
 
 #include "controls/PropertyBag.h"
+#include "controls/UserControl.h"
 #include "platform/Colors.h"
 
 namespace ctl {
 
-class ProgressBarCtl : public QWidget {
+class ProgressBarCtl : public UserControl {
     Q_OBJECT
 public:
     explicit ProgressBarCtl(QWidget* parent = nullptr);
@@ -37,33 +38,18 @@ public:
     void DesenharBarra();
 
     // ---- What the drawing left, for hosts and tests ----
-    const QImage& Image() const { return image_; }
     int LarguraInterna() const { return larguraInterna_; }
     int AlturaInterna() const { return alturaInterna_; }
     // How many times the bar was drawn.
     int DrawCount() const { return drawCount_; }
 
-signals:
-    void Click();
-    void DblClick();
-    void MouseDown(int& Button, int& Shift, float& X, float& Y);
-    void MouseMove(int& Button, int& Shift, float& X, float& Y);
-    void MouseUp(int& Button, int& Shift, float& X, float& Y);
-    // The container's change notification: the property stored under key changed.
-    void PropertyChanged(const QString& key);
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    plat::OleColor EmptyColor() const override { return backColor_; }
 
 private:
     void UserControl_Resize();
 
-    QImage image_;
     plat::OleColor backColor_ = plat::vbButtonFace;
     plat::OleColor foreColor_ = plat::vbHighlight;
     plat::OleColor borderLight_ = plat::vb3DHighlight;
@@ -72,7 +58,6 @@ private:
     int larguraInterna_ = 0;
     int alturaInterna_ = 0;
     int drawCount_ = 0;
-    bool clickArmed_ = false;
 };
 
 }  // namespace ctl
