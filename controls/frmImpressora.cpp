@@ -13,24 +13,18 @@
 
 #include "controls/CommonDialogCls.h"
 #include "controls/XPButtonCtl.h"
+#include "platform/Ampulheta.h"
 #include "platform/Font.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 
 namespace ctl {
 
+using plat::Ampulheta;
+
 namespace {
 
 const QString kTitulo = QStringLiteral("Configurar Impressão");
-
-// The hourglass while the printer is read or tried.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta&) = delete;
-    Ampulheta& operator=(const Ampulheta&) = delete;
-};
 
 // The runtime's "errors ignored" for one statement.
 template <typename F>

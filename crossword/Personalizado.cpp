@@ -219,7 +219,7 @@ void Personalizado::CriarControles() {
     imgFechar->setObjectName(QStringLiteral("imgFechar"));
     imgFechar->setPixmap(Figura(":/img/imgFechar.png"));
     imgFechar->setGeometry(276, 28, 16, 16);
-    imgFechar->setCursor(QCursor(QPixmap(QStringLiteral(":/cur/Mao.png")), 5, 0));
+    imgFechar->setCursor(CursorMao());
     imgFechar->installEventFilter(this);
     msgInicial->raise();
 

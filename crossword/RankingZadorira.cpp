@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "crossword/assets/Recursos.h"
+#include "crossword/Som.h"
 #include "platform/Picture.h"
 
 namespace zadorira {
@@ -13,12 +14,6 @@ namespace {
 plat::OleColor Pixel(const QImage& imagem, int x, int y) {
     if (!imagem.valid(x, y)) return plat::RGB(255, 255, 255);
     return plat::FromQColor(imagem.pixelColor(x, y));
-}
-
-QCursor CursorMao() {
-    const QPixmap mao(QString::fromLatin1(recursos::CursorMao.data(), static_cast<qsizetype>(recursos::CursorMao.size())));
-    if (mao.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(mao, recursos::CursorMaoX, recursos::CursorMaoY);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The crossword's sound, cell-name and picture routines.
 #include "crossword/Som.h"
 
+#include <QPixmap>
+
 #include <algorithm>
 #include <cmath>
 
 #include "crossword/ZadoriraModulo.h"
+#include "crossword/assets/Recursos.h"
 #include "platform/Picture.h"
 #include "platform/RealServices.h"
 #include "platform/Runtime.h"
@@ -131,6 +134,14 @@ void AjustarContraste(QImage& imagem, std::int32_t contraste) {
             linha[x] = qRgba(r, g, b, qAlpha(c));
         }
     }
+}
+
+QCursor CursorMao() {
+    static const QCursor cursor = [] {
+        const QPixmap mao(QString::fromLatin1(recursos::CursorMao.data(), static_cast<qsizetype>(recursos::CursorMao.size())));
+        return mao.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mao, recursos::CursorMaoX, recursos::CursorMaoY);
+    }();
+    return cursor;
 }
 
 }  // namespace zadorira

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCursor>
 #include <QImage>
 #include <QString>
 
@@ -50,5 +51,8 @@ void AjustarCores(QImage& imagem, std::int32_t vermelho, std::int32_t verde, std
 // Spreads the channels about the picture's average brightness; contrast held within -100..250. An empty
 // picture is left alone.
 void AjustarContraste(QImage& imagem, std::int32_t contraste);
+
+// The crossword's pointing hand over the words, hints and links; the system's hand when the picture is missing.
+QCursor CursorMao();
 
 }  // namespace zadorira

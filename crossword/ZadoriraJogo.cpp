@@ -20,6 +20,7 @@
 #include "crossword/Verificacao.h"
 #include "crossword/Zadorira.h"
 #include "crossword/assets/Recursos.h"
+#include "crossword/Som.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -32,12 +33,6 @@ constexpr int IntervaloCursor = 350;
 const plat::OleColor CorDestaque = 0xFF0000;
 
 int ParaPixel(double v) { return static_cast<int>(plat::RoundHalfEven(v)); }
-
-QCursor CursorMao() {
-    const QPixmap mao(QString::fromLatin1(recursos::CursorMao.data(), static_cast<qsizetype>(recursos::CursorMao.size())));
-    if (mao.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(mao, recursos::CursorMaoX, recursos::CursorMaoY);
-}
 
 int ShiftDe(Qt::KeyboardModifiers m) {
     return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
