@@ -587,47 +587,47 @@ void RasterCanvas::StretchBlt(int x, int y, int w, int h, const QImage& src, int
     BitBlt(x, y, w, h, part, 0, 0, rop);
 }
 
-void RasterCanvas::TransparentBlt(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
-                                  OleColor transparent) {
-    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || src.isNull()) return;
-    const Source s = PrepareSource(image_, src, sx, sy, sw, sh);
-    const QRgb key = ToQRgb(transparent) & kRgbMask;
+namespace {
+
+// Visits every target pixel of a stretched copy that has a source pixel, nearest neighbour, inside the clip.
+template <typename Clip, typename Op>
+void ForEachMappedPixel(QImage& target, const Clip& clip, int x, int y, int w, int h, const QImage& src, int sx, int sy,
+                        int sw, int sh, Op op) {
+    const Source s = PrepareSource(target, src, sx, sy, sw, sh);
     for (int j = 0; j < h; ++j) {
         const int syy = sy + s.dy + MapNearest(j, h, sh);
         if (syy < 0 || syy >= s.image.height()) continue;
         const QRgb* in = reinterpret_cast<const QRgb*>(s.image.constScanLine(syy));
-        ClippedRow(image_, Clip(), y + j, x, x + w, [&](int yy, int x0, int x1) {
-            QRgb* d = reinterpret_cast<QRgb*>(image_.scanLine(yy));
+        ClippedRow(target, clip, y + j, x, x + w, [&](int yy, int x0, int x1) {
+            QRgb* d = reinterpret_cast<QRgb*>(target.scanLine(yy));
             for (int xx = x0; xx < x1; ++xx) {
                 const int sxx = sx + s.dx + MapNearest(xx - x, w, sw);
-                if (sxx < 0 || sxx >= s.image.width()) continue;
-                const QRgb p = in[sxx] & kRgbMask;
-                if (p != key) d[xx] = Opaque(p);
+                if (sxx >= 0 && sxx < s.image.width()) op(d[xx], in[sxx]);
             }
         });
     }
 }
 
+}  // namespace
+
+void RasterCanvas::TransparentBlt(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
+                                  OleColor transparent) {
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || src.isNull()) return;
+    const QRgb key = ToQRgb(transparent) & kRgbMask;
+    ForEachMappedPixel(image_, Clip(), x, y, w, h, src, sx, sy, sw, sh, [key](QRgb& d, QRgb p) {
+        p &= kRgbMask;
+        if (p != key) d = Opaque(p);
+    });
+}
+
 void RasterCanvas::AlphaBlend(int x, int y, int w, int h, const QImage& src, int sx, int sy, int sw, int sh,
                               int constantAlpha) {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0 || src.isNull()) return;
-    const Source s = PrepareSource(image_, src, sx, sy, sw, sh);
     const int a = std::clamp(constantAlpha, 0, 255);
     auto mix = [a](int sc, int dc) { return (sc * a + dc * (255 - a) + 127) / 255; };
-    for (int j = 0; j < h; ++j) {
-        const int syy = sy + s.dy + MapNearest(j, h, sh);
-        if (syy < 0 || syy >= s.image.height()) continue;
-        const QRgb* in = reinterpret_cast<const QRgb*>(s.image.constScanLine(syy));
-        ClippedRow(image_, Clip(), y + j, x, x + w, [&](int yy, int x0, int x1) {
-            QRgb* d = reinterpret_cast<QRgb*>(image_.scanLine(yy));
-            for (int xx = x0; xx < x1; ++xx) {
-                const int sxx = sx + s.dx + MapNearest(xx - x, w, sw);
-                if (sxx < 0 || sxx >= s.image.width()) continue;
-                const QRgb p = in[sxx];
-                d[xx] = qRgb(mix(qRed(p), qRed(d[xx])), mix(qGreen(p), qGreen(d[xx])), mix(qBlue(p), qBlue(d[xx])));
-            }
-        });
-    }
+    ForEachMappedPixel(image_, Clip(), x, y, w, h, src, sx, sy, sw, sh, [&mix](QRgb& d, QRgb p) {
+        d = qRgb(mix(qRed(p), qRed(d)), mix(qGreen(p), qGreen(d)), mix(qBlue(p), qBlue(d)));
+    });
 }
 
 void RasterCanvas::DrawIcon(int x, int y, const QImage& icon, int w, int h) {

@@ -393,21 +393,9 @@ void InstallRealServices(int argc, char** argv) {
     static RealTimers timers;
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
-    Services s;
-    s.clock = &clock;
-    s.random = &random;
-    s.pause = &pause;
-    s.dialogs = &dialogs;
-    s.settings = &settings;
-    s.sound = &sound;
-    s.shell = &shell;
-    s.screen = &screen;
-    s.exit = &exit;
-    s.pointer = &pointer;
-    s.timers = &timers;
-    s.clipboard = &clipboard;
-    s.printer = printer.get();
-    Install(s);
+    Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs, .settings = &settings,
+             .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
+             .timers = &timers, .printer = printer.get(), .clipboard = &clipboard});
 }
 
 }  // namespace plat

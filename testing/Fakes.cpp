@@ -321,21 +321,10 @@ int FakeTimers::EnabledCount() const {
 }
 
 // ---- All together ----
-FakeServices::FakeServices() {
-    Services s;
-    s.clock = &clock;
-    s.random = &random;
-    s.pause = &pause;
-    s.dialogs = &dialogs;
-    s.settings = &settings;
-    s.sound = &sound;
-    s.shell = &shell;
-    s.screen = &screen;
-    s.exit = &exit;
-    s.pointer = &pointer;
-    s.timers = &timers;
-    previous_ = Install(s);
-}
+FakeServices::FakeServices()
+    : previous_(Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs,
+                         .settings = &settings, .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit,
+                         .pointer = &pointer, .timers = &timers})) {}
 
 FakeServices::~FakeServices() { Install(previous_); }
 
