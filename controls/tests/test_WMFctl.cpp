@@ -8,6 +8,7 @@
 #include "controls/WMFctl.h"
 #include "platform/Binary.h"
 #include "platform/MetafileRecords.h"
+#include "testing/WmfRecords.h"
 #include "platform/RasterCanvas.h"
 #include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
@@ -17,33 +18,11 @@ namespace {
 using ctl::WMFctl;
 namespace mf = plat::mf;
 
-struct WmfRecord {
-    std::uint16_t function;
-    QByteArray params;
-};
+using plat::testing::WmfRecord;
 
-// The records after the placeable and metafile headers.
-std::vector<WmfRecord> Records(const QByteArray& placeable) {
-    std::vector<WmfRecord> out;
-    qsizetype at = mf::kPlaceableSize + mf::kWmfHeaderSize;
-    while (at + 6 <= placeable.size()) {
-        plat::BinaryReader r(placeable, at);
-        std::uint32_t words = 0;
-        std::uint16_t fn = 0;
-        r.U32(words);
-        r.U16(fn);
-        if (words < 3) break;
-        out.push_back({fn, placeable.mid(at + 6, static_cast<qsizetype>(words) * 2 - 6)});
-        at += static_cast<qsizetype>(words) * 2;
-    }
-    return out;
-}
-
+std::vector<WmfRecord> Records(const QByteArray& placeable) { return plat::testing::ReadWmfRecords(placeable); }
 std::vector<WmfRecord> Only(const std::vector<WmfRecord>& all, std::uint16_t fn) {
-    std::vector<WmfRecord> out;
-    for (const auto& r : all)
-        if (r.function == fn) out.push_back(r);
-    return out;
+    return plat::testing::OnlyWmfRecords(all, fn);
 }
 
 std::uint16_t U16(const QByteArray& d, int at) {

@@ -16,6 +16,7 @@
 #include "platform/Binary.h"
 #include "platform/Clipboard.h"
 #include "platform/MetafileRecords.h"
+#include "testing/WmfRecords.h"
 #include "platform/PictureBox.h"
 #include "testing/FakeClipboard.h"
 #include "testing/Fakes.h"
@@ -100,30 +101,13 @@ protected:
 
 // ---- Metafile records ----
 
-struct Registro {
-    std::uint16_t funcao;
-    QByteArray parametros;
-};
+using Registro = plat::testing::WmfRecord;
 
-std::vector<Registro> Registros(const QByteArray& placeable) {
-    std::vector<Registro> out;
-    qsizetype at = mf::kPlaceableSize + mf::kWmfHeaderSize;
-    while (at + 6 <= placeable.size()) {
-        plat::BinaryReader r(placeable, at);
-        std::uint32_t palavras = 0;
-        std::uint16_t funcao = 0;
-        r.U32(palavras);
-        r.U16(funcao);
-        if (palavras < 3) break;
-        out.push_back({funcao, placeable.mid(at + 6, static_cast<qsizetype>(palavras) * 2 - 6)});
-        at += static_cast<qsizetype>(palavras) * 2;
-    }
-    return out;
-}
+std::vector<Registro> Registros(const QByteArray& placeable) { return plat::testing::ReadWmfRecords(placeable); }
 
 int Contar(const std::vector<Registro>& todos, std::uint16_t funcao) {
     return static_cast<int>(
-        std::count_if(todos.begin(), todos.end(), [&](const Registro& r) { return r.funcao == funcao; }));
+        std::count_if(todos.begin(), todos.end(), [&](const Registro& r) { return r.function == funcao; }));
 }
 
 std::int16_t I16(const QByteArray& d, int at) {
@@ -134,8 +118,8 @@ std::int16_t I16(const QByteArray& d, int at) {
 QString Textos(const std::vector<Registro>& todos) {
     QString s;
     for (const auto& r : todos) {
-        if (r.funcao == mf::META_TEXTOUT) s += QString::fromLatin1(r.parametros.mid(2, I16(r.parametros, 0)));
-        if (r.funcao == mf::META_EXTTEXTOUT) s += QString::fromLatin1(r.parametros.mid(8, I16(r.parametros, 4)));
+        if (r.function == mf::META_TEXTOUT) s += QString::fromLatin1(r.params.mid(2, I16(r.params, 0)));
+        if (r.function == mf::META_EXTTEXTOUT) s += QString::fromLatin1(r.params.mid(8, I16(r.params, 4)));
     }
     return s;
 }
@@ -148,9 +132,9 @@ struct FonteGravada {
 std::vector<FonteGravada> Fontes(const std::vector<Registro>& todos) {
     std::vector<FonteGravada> out;
     for (const auto& r : todos) {
-        if (r.funcao != mf::META_CREATEFONTINDIRECT) continue;
+        if (r.function != mf::META_CREATEFONTINDIRECT) continue;
         out.push_back(
-            {I16(r.parametros, 0), I16(r.parametros, 8), QString::fromLatin1(r.parametros.mid(18).constData())});
+            {I16(r.params, 0), I16(r.params, 8), QString::fromLatin1(r.params.mid(18).constData())});
     }
     return out;
 }
@@ -234,11 +218,11 @@ TEST_F(CopiarCruzada, BoardMetafileHasItsHeaderRecordsAndDrawsTheSameCells) {
     // The markers come first, one rectangle each from the corner beside the word's first letter.
     std::vector<const Registro*> retangulos;
     for (const auto& r : registros)
-        if (r.funcao == mf::META_RECTANGLE) retangulos.push_back(&r);
+        if (r.function == mf::META_RECTANGLE) retangulos.push_back(&r);
     ASSERT_GT(retangulos.size(), static_cast<size_t>(NumRuvuzeze));
     for (int k = 1; k <= NumRuvuzeze; ++k) {
         const auto& p = modulo.RuvuzezeColocadas(k);
-        const QByteArray& q = retangulos[static_cast<size_t>(k - 1)]->parametros;  // bottom, right, top, left
+        const QByteArray& q = retangulos[static_cast<size_t>(k - 1)]->params;  // bottom, right, top, left
         EXPECT_EQ(I16(q, 6), p.Horizontal ? 16 * p.Coluna - 19 : 16 * p.Coluna - 11) << k;
         EXPECT_EQ(I16(q, 4), p.Horizontal ? 16 * p.Linha - 11 : 16 * p.Linha - 19) << k;
     }

@@ -10,6 +10,7 @@
 #include "platform/MetafileCanvas.h"
 #include "platform/MetafileRecords.h"
 #include "testing/FileHelpers.h"
+#include "testing/WmfRecords.h"
 
 namespace {
 
@@ -64,17 +65,8 @@ void Put32(QByteArray& d, qsizetype at, std::uint32_t v) {
 
 // Where the first record of the given function starts.
 qsizetype FindWmf(const QByteArray& d, std::uint16_t fn) {
-    qsizetype at = mf::kPlaceableSize + mf::kWmfHeaderSize;
-    while (at + 6 <= d.size()) {
-        plat::BinaryReader r(d, at);
-        std::uint32_t words = 0;
-        std::uint16_t f = 0;
-        r.U32(words);
-        r.U16(f);
-        if (f == fn) return at;
-        if (words < 3) return -1;
-        at += static_cast<qsizetype>(words) * 2;
-    }
+    for (const auto& r : plat::testing::ReadWmfRecords(d))
+        if (r.function == fn) return r.offset;
     return -1;
 }
 qsizetype FindEmf(const QByteArray& d, std::uint32_t type) {
