@@ -24,3 +24,11 @@ function(zz_add_tests prefix)
     endif()
   endforeach()
 endfunction()
+
+# zz_bench_link(<core library> <benchmark...>): links each named benchmark of bench/ to a program's core library.
+# Programs are configured before bench/, so the pairs are kept in a global property that bench/ reads.
+function(zz_bench_link core)
+  foreach(bench ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY ZZ_BENCH_LINKS "${bench}=${core}")
+  endforeach()
+endfunction()
