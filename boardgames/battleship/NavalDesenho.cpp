@@ -48,8 +48,9 @@ void Naval::ExibirVez() {
     for (int c = 0; c < Colunas; ++c)
         for (int r = 0; r < Linhas; ++r) {
             const int x = LarguraCelula * c + 4, y = AlturaCelula * r + 4;
+            // From two pixels further left than the letter, where a J's hook hangs in the substituted font.
             if (modulo_.Celula(1 - alvo, c, r) != Atirado)
-                quadroOutro.Line(x, y, x + 12, y + 12, CorMar, plat::PictureBox::BoxFilled);
+                quadroOutro.Line(x - 2, y, x + 12, y + 12, CorMar, plat::PictureBox::BoxFilled);
             if (modulo_.Celula(alvo, c, r) != Atirado) Letra(quadroAlvo, x, y, c, r);
         }
 }

@@ -131,7 +131,7 @@ TEST_F(Janela, BoardsShowASunkenGridAndOnlyTheTargetIsFramedAndLettered) {
                 if (b == 1)
                     EXPECT_GT(Tinta(q, x + 4, y + 4), 5);
                 else
-                    EXPECT_EQ(Tinta(q, x + 4, y + 4), 0);
+                    EXPECT_EQ(Tinta(q, x + 2, y + 2), 0);
             }
     // The highlight outline of the last column and row reaches the margin.
     EXPECT_EQ(Quadro(0).pixel(577, 100), Cor(plat::vb3DHighlight));
@@ -158,7 +158,8 @@ TEST_F(Janela, BoardsShowASunkenGridAndOnlyTheTargetIsFramedAndLettered) {
     EXPECT_EQ(f.pixel(a, 2 + 50), Cor(plat::vb3DHighlight));
     EXPECT_EQ(f.pixel(a, b + 50), Cor(plat::vbButtonFace));
     EXPECT_GT(Tinta(Quadro(0), 4, 4), 5);
-    EXPECT_EQ(Tinta(Quadro(1), 4, 4), 0);
+    EXPECT_EQ(Tinta(Quadro(1), 2, 2), 0);
+    EXPECT_EQ(Tinta(Quadro(1), 72 + 2, 64 + 2), 0) << "the J leaves nothing behind";
     Clicar(0, 0, 2);
     EXPECT_GT(Tinta(Quadro(1), 4, 4), 5);
     EXPECT_EQ(Quadro(1).pixel(72 * 5 + 40, 30), Figura(recursos::FiguraOndas).pixel(39, 30)) << "shot cell redrawn";
