@@ -21,6 +21,11 @@ constexpr int LarguraInterior = 626;
 constexpr int AlturaInterior = 426;
 constexpr int vbKeyF = 70;
 
+// F with Shift, Ctrl and Alt held: the marks of the ships left.
+bool EhTeclaOculta(int KeyCode, int Shift) {
+    return KeyCode == vbKeyF && Shift == (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
+}
+
 plat::Picture Figura(std::string_view caminho) {
     const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
     return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
@@ -38,7 +43,10 @@ protected:
         // The menu bar keeps its keys for its mnemonics, and so do keys held with Alt.
         if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
         const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        janela_.Form_KeyDown(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()));
+        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
+        janela_.Form_KeyDown(codigo, shift);
+        // Consumed once handled, so a key passed up to the parents is not seen twice.
+        if (EhTeclaOculta(codigo, shift)) return true;
         // Keys held with Ctrl or Alt type no character.
         if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || tecla.text().isEmpty()) return false;
         janela_.Form_KeyPress(plat::Asc(tecla.text()));
@@ -234,7 +242,7 @@ void Naval::Form_KeyPress(int KeyAscii) {
 }
 
 void Naval::Form_KeyDown(int KeyCode, int Shift) {
-    if (KeyCode != vbKeyF || Shift != (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask)) return;
+    if (!EhTeclaOculta(KeyCode, Shift)) return;
     for (int b = 0; b < Tabuleiros; ++b) {
         plat::PictureBox& quadro = *Picture1[static_cast<std::size_t>(b)];
         for (const QPoint& celula : PartesRestantes(modulo_, b))
