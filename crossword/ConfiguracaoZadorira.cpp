@@ -103,6 +103,8 @@ QString DoubleParaTexto(double valor) {
 }
 
 bool LerArquivoConfiguracao(ZadoriraModulo& modulo, double numeroDeCores) {
+    // Deleting an unreadable file's section would do nothing and repeat at every start: the defaults serve.
+    plat::ReportUnreadableSettings();
     try {
         for (const Configuracao& c : Tabela()) {
             const QString texto = plat::GetSetting(NomeAplicativo, TituloPrograma, c.chave, c.padrao(numeroDeCores));
@@ -122,9 +124,12 @@ bool LerArquivoConfiguracao(ZadoriraModulo& modulo, double numeroDeCores) {
     }
 }
 
-void SalvarArquivoConfiguracao(const ZadoriraModulo& modulo) {
-    for (const Configuracao& c : Gravacao())
-        plat::SaveSetting(NomeAplicativo, TituloPrograma, c.chave, std::visit(Escrever{modulo}, c.variavel));
+bool SalvarArquivoConfiguracao(const ZadoriraModulo& modulo) {
+    for (const Configuracao& c : Gravacao()) {
+        if (!plat::SaveSetting(NomeAplicativo, TituloPrograma, c.chave, std::visit(Escrever{modulo}, c.variavel)))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace zadorira

@@ -31,10 +31,11 @@ std::span<const Configuracao> TabelaConfiguracao();
 std::span<const Configuracao> OrdemGravacao();
 
 // Reads every setting into the module and fixes the board size. On any failure: the "Erro" message, the
-// whole section deleted and the program ended; returns false then, and nothing more may run.
+// whole section deleted and the program ended; returns false then, and nothing more may run. A settings
+// file that cannot be read at all is reported once and the defaults are used, the file left as it is.
 bool LerArquivoConfiguracao(ZadoriraModulo& modulo, double numeroDeCores);
-// Writes every setting from the module.
-void SalvarArquivoConfiguracao(const ZadoriraModulo& modulo);
+// Writes every setting from the module; false when the store could not be written (it stops there).
+bool SalvarArquivoConfiguracao(const ZadoriraModulo& modulo);
 
 // The stored text read as the runtime's conversions read it; throws plat::Error 13 or 6 when it does not fit.
 double TextoParaDouble(const QString& texto);

@@ -252,7 +252,10 @@ void Zadorira::Form_Unload(bool& Cancel) {
             }
         }
     }
-    SalvarArquivoConfiguracao(modulo_);
+    // The game is saved by now; a settings store that cannot be written is reported and the program still closes.
+    if (!SalvarArquivoConfiguracao(modulo_))
+        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
+                                       TituloPrograma);
     if (modulo_.ComSom) som.Parar();
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         delete lblDica[static_cast<std::size_t>(i)];
