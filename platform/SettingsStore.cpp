@@ -55,6 +55,7 @@ int Hex(QChar c) {
 
 // A '%' not followed by two hexadecimal digits (a hand-edited file) is kept as it stands.
 QString Unescape(QStringView text) {
+    if (!text.contains(u'%')) return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
