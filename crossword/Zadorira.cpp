@@ -249,7 +249,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
             }
         }
     }
-    // A store that refuses the settings is reported; the window still closes.
+    // The game is saved by now; a settings store that cannot be written is reported and the program still closes.
     if (!SalvarArquivoConfiguracao(modulo_))
         modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
                                        TituloPrograma);
