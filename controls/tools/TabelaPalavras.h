@@ -1,4 +1,4 @@
-// The word table: reads the UTF-8 text table, checks every record and writes the 128-byte word records.
+// The word table of a word file: reads the UTF-8 text table, checks every record and writes the 128-byte word records.
 #pragma once
 
 #include <QByteArray>
@@ -8,15 +8,20 @@
 #include <set>
 #include <vector>
 
+#include "controls/Palavras.h"
 #include "platform/Cp1252.h"
 #include "platform/Records.h"
 
-namespace zadorira::tabela {
+namespace ctl::tabela {
 
 inline constexpr int TamanhoCampo = plat::PalavraComDicas::TamanhoCampo;
 inline constexpr int TamanhoRegistro = plat::PalavraComDicas::TamanhoRegistro;
-inline constexpr int MinimoLetras = 3;
-inline constexpr int MaximoLetras = 16;
+
+// The word lengths a program's word file allows; the crossword's unless told otherwise.
+struct Regras {
+    int minimoLetras = 3;
+    int maximoLetras = 16;
+};
 
 struct Registro {
     QString palavra, dica1, dica2, dica3;
@@ -26,13 +31,6 @@ struct Resultado {
     std::vector<Registro> registros;
     QStringList erros;  // "linha n: ..." for every line that does not fit
 };
-
-// The capitals a word may hold: A-Z and the accented capitals of 192-197, 199-207, 210-214, 217-220.
-inline bool LetraDoAlfabeto(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 192 && u <= 197) || (u >= 199 && u <= 207) || (u >= 210 && u <= 214) ||
-           (u >= 217 && u <= 220);
-}
 
 inline QString ConferirDica(const QString& dica, const char* nome) {
     if (dica.trimmed().isEmpty()) return QString("%1 vazia").arg(nome);
@@ -44,7 +42,7 @@ inline QString ConferirDica(const QString& dica, const char* nome) {
 }
 
 // Reads the table: one record a line, four fields separated by tabs; blank lines and lines starting with # are skipped.
-inline Resultado LerTabela(const QString& texto) {
+inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
     Resultado r;
     std::set<QString> vistas;
     const QStringList linhas = texto.split('\n');
@@ -60,8 +58,11 @@ inline Resultado LerTabela(const QString& texto) {
         }
         const Registro reg{campos[0], campos[1], campos[2], campos[3]};
         QStringList problemas;
-        if (reg.palavra.size() < MinimoLetras || reg.palavra.size() > MaximoLetras)
-            problemas << QString("palavra com %1 letras (de %2 a %3)").arg(reg.palavra.size()).arg(MinimoLetras).arg(MaximoLetras);
+        if (reg.palavra.size() < regras.minimoLetras || reg.palavra.size() > regras.maximoLetras)
+            problemas << QString("palavra com %1 letras (de %2 a %3)")
+                             .arg(reg.palavra.size())
+                             .arg(regras.minimoLetras)
+                             .arg(regras.maximoLetras);
         for (QChar c : reg.palavra)
             if (!LetraDoAlfabeto(c)) {
                 problemas << QString("palavra com o caractere '%1' fora do alfabeto").arg(c);
@@ -88,4 +89,4 @@ inline QByteArray CodificarRegistros(const std::vector<Registro>& registros) {
     return saida;
 }
 
-}  // namespace zadorira::tabela
+}  // namespace ctl::tabela
