@@ -1,11 +1,11 @@
 // Builds a word file from its UTF-8 word table, refusing a table with any record that does not fit.
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextStream>
 
 #include "controls/tools/TabelaPalavras.h"
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 
 int main(int argc, char** argv) {
@@ -28,15 +28,16 @@ int main(int argc, char** argv) {
         erro << "uso: ConstruirPalavras [--letras MÍNIMO-MÁXIMO] <tabela.tsv> <arquivo de palavras> [mínimo de palavras]\n";
         return 2;
     }
-    QFile entrada(argumentos[0]);
-    if (!entrada.open(QIODevice::ReadOnly)) {
-        erro << entrada.fileName() << ": " << entrada.errorString() << "\n";
+    const QString tabela = argumentos[0];
+    const plat::ArquivoLido entrada = plat::LerArquivoPequeno(tabela, plat::kLimiteTexto);
+    if (!entrada.Ok()) {
+        erro << tabela << ": " << entrada.erro << "\n";
         return 1;
     }
-    const auto r = ctl::tabela::LerTabela(QString::fromUtf8(entrada.readAll()), regras);
-    for (const QString& e : r.erros) erro << entrada.fileName() << ": " << e << "\n";
+    const auto r = ctl::tabela::LerTabela(QString::fromUtf8(entrada.bytes), regras);
+    for (const QString& e : r.erros) erro << tabela << ": " << e << "\n";
     if (long(r.registros.size()) < minimo) {
-        erro << entrada.fileName() << ": " << r.registros.size() << " palavras, o mínimo é " << minimo << "\n";
+        erro << tabela << ": " << r.registros.size() << " palavras, o mínimo é " << minimo << "\n";
         return 1;
     }
     if (!r.erros.isEmpty()) return 1;
