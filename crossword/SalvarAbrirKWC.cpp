@@ -8,7 +8,6 @@
 #include <exception>
 #include <optional>
 
-#include "controls/CommonDialogCls.h"
 #include "crossword/ArquivoKWC.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Zadorira.h"
