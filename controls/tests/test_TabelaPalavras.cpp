@@ -82,6 +82,16 @@ TEST(TabelaPalavrasTest, EachProgramSetsTheWordLengthsItTakes) {
     EXPECT_EQ(curtas.registros[0].palavra, "PÉ");
     ASSERT_EQ(curtas.erros.size(), 1);
     EXPECT_TRUE(curtas.erros[0].contains("15 letras (de 2 a 14)")) << curtas.erros[0].toStdString();
+
+    // A list of words alone takes one field a line, with the same checks of the word.
+    const Resultado soPalavras = LerTabela("CASA\nPÉ\ngato\nBOLA\tredonda\nCASA\n", Regras{2, 16, false});
+    ASSERT_EQ(soPalavras.registros.size(), 2u);
+    EXPECT_EQ(soPalavras.registros[1].palavra, "PÉ");
+    EXPECT_TRUE(soPalavras.registros[1].dica1.isEmpty());
+    ASSERT_EQ(soPalavras.erros.size(), 3) << soPalavras.erros.join("; ").toStdString();
+    EXPECT_TRUE(soPalavras.erros[0].contains("fora do alfabeto"));
+    EXPECT_TRUE(soPalavras.erros[1].contains("2 campos em vez de 1"));
+    EXPECT_TRUE(soPalavras.erros[2].contains("repetida"));
 }
 
 TEST(ConstruirPalavrasTest, WritesTheFileOnlyFromAFlawlessTable) {

@@ -17,10 +17,12 @@ namespace ctl::tabela {
 inline constexpr int TamanhoCampo = plat::PalavraComDicas::TamanhoCampo;
 inline constexpr int TamanhoRegistro = plat::PalavraComDicas::TamanhoRegistro;
 
-// The word lengths a program's word file allows; the crossword's unless told otherwise.
+// What a program's word file holds: words of these lengths, with three hints each or alone (a word list without
+// hints, as the word search keeps); the crossword's unless told otherwise.
 struct Regras {
     int minimoLetras = 3;
     int maximoLetras = 16;
+    bool comDicas = true;
 };
 
 struct Registro {
@@ -41,7 +43,8 @@ inline QString ConferirDica(const QString& dica, const char* nome) {
     return {};
 }
 
-// Reads the table: one record a line, four fields separated by tabs; blank lines and lines starting with # are skipped.
+// Reads the table: one record a line, its four fields (or the word alone) separated by tabs; blank lines and lines
+// starting with # are skipped.
 inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
     Resultado r;
     std::set<QString> vistas;
@@ -52,11 +55,12 @@ inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
         if (linha.trimmed().isEmpty() || linha.startsWith('#')) continue;
         const QString onde = QString("linha %1: ").arg(n + 1);
         const QStringList campos = linha.split('\t');
-        if (campos.size() != 4) {
-            r.erros << onde + QString("%1 campos em vez de 4").arg(campos.size());
+        const qsizetype esperados = regras.comDicas ? 4 : 1;
+        if (campos.size() != esperados) {
+            r.erros << onde + QString("%1 campos em vez de %2").arg(campos.size()).arg(esperados);
             continue;
         }
-        const Registro reg{campos[0], campos[1], campos[2], campos[3]};
+        const Registro reg{campos[0], campos.value(1), campos.value(2), campos.value(3)};
         QStringList problemas;
         if (reg.palavra.size() < regras.minimoLetras || reg.palavra.size() > regras.maximoLetras)
             problemas << QString("palavra com %1 letras (de %2 a %3)")
@@ -71,7 +75,7 @@ inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
         if (!vistas.insert(reg.palavra).second) problemas << "palavra repetida";
         for (const auto& [dica, nome] : {std::pair{&reg.dica1, "dica fácil"}, std::pair{&reg.dica2, "dica média"},
                                          std::pair{&reg.dica3, "dica difícil"}}) {
-            const QString e = ConferirDica(*dica, nome);
+            const QString e = regras.comDicas ? ConferirDica(*dica, nome) : QString();
             if (!e.isEmpty()) problemas << e;
         }
         if (problemas.isEmpty()) r.registros.push_back(reg);
