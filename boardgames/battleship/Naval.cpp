@@ -9,6 +9,7 @@
 
 #include "boardgames/battleship/assets/Recursos.h"
 #include "controls/Autor.h"
+#include "controls/SomRecurso.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -61,7 +62,8 @@ private:
 
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Batalha Naval 2.0"); }
 
-Naval::Naval(NavalModulo& modulo) : modulo_(modulo) {
+Naval::Naval(NavalModulo& modulo)
+    : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
     setObjectName(QStringLiteral("Naval"));
     setWindowTitle(TituloJanela());
     // Fixed single border without a maximise button.

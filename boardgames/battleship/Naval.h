@@ -16,6 +16,9 @@ class QAction;
 namespace plat {
 class PictureBox;
 }
+namespace ctl {
+class SomRecurso;
+}
 
 namespace naval {
 
@@ -82,8 +85,8 @@ private:
     void FimDeJogo(int tabuleiro);
 
     NavalModulo& modulo_;
-    bool comSom_ = true;
-    QByteArray bytesSom_;  // alive while the sound service plays them
+    // The sound switch ComSom: silent for the rest of the run after the first failure.
+    std::unique_ptr<ctl::SomRecurso> som_;
 };
 
 }  // namespace naval

@@ -1,26 +1,15 @@
-// The battleship's sounds: resources of type "SOM", played from memory without waiting.
-#include <QByteArray>
-
+// The battleship's sounds: resources of type "SOM" through the shared player, silent after the first failure.
 #include "boardgames/battleship/Naval.h"
-#include "platform/Picture.h"
-#include "platform/Services.h"
+#include "controls/SomRecurso.h"
 
 namespace naval {
 
-void Naval::Som(const QString& nome) {
-    if (!comSom_) return;
-    try {
-        bytesSom_ = plat::LoadResData(nome, QStringLiteral("SOM"));
-        if (!plat::Current().sound->Play(bytesSom_)) comSom_ = false;
-    } catch (const plat::Error&) {
-        comSom_ = false;
-    }
-}
+void Naval::Som(const QString& nome) { som_->Tocar(nome, QStringLiteral("SOM")); }
 
 void Naval::PararSom() {
-    if (comSom_) plat::Current().sound->Stop();
+    if (som_->Ligado()) som_->Parar();
 }
 
-bool Naval::ComSom() const { return comSom_; }
+bool Naval::ComSom() const { return som_->Ligado(); }
 
 }  // namespace naval
