@@ -10,6 +10,7 @@
 #include "boardgames/battleship/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/SomRecurso.h"
+#include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -149,7 +150,9 @@ void Naval::Form_Load() {
     adjustSize();
     setFixedSize(sizeHint());
     const plat::Screen& tela = *plat::Current().screen;
-    move((tela.WidthPixels() - width()) / 2, (tela.HeightPixels() - height()) / 2);
+    // Centred with its frame, which the window manager adds around the inside.
+    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
+         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
     show();
 }
 
