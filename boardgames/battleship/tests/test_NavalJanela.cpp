@@ -363,8 +363,11 @@ TEST_F(Janela, TheAimingCursorShowsOverTheTargetsOpenCellsOnly) {
 
 TEST_F(Janela, DoubleClickOutsideTheBoardsOpensTheAboutBoxAndExitClosesItAndStopsTheSound) {
     MarConhecido(0);
-    QTest::mouseDClick(janela->Picture1[0], Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_EQ(ctl::Autor::Aberto(), nullptr) << "a double click on a board is a shot";
+    QTest::mouseClick(janela->Picture1[0], Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(modulo.Atingido[0][4]) << "any button shoots";
+    EXPECT_EQ(modulo.TabuleiroDaVez, 1);
+    QTest::mouseDClick(janela->Picture1[1], Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(ctl::Autor::Aberto(), nullptr) << "a double click on a board is no request for the About box";
     QTest::mouseDClick(janela->Fundo, Qt::LeftButton, {}, QPoint(5, 200));
     ASSERT_NE(ctl::Autor::Aberto(), nullptr);
     EXPECT_FALSE(ctl::Autor::Aberto()->isModal());
