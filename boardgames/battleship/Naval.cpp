@@ -42,14 +42,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(objeto);
-        // The menu bar keeps its keys for its mnemonics, and so do keys held with Alt.
+        // The menu bar keeps its keys for its mnemonics.
         if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
         const auto& tecla = static_cast<QKeyEvent&>(*evento);
         const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
         janela_.Form_KeyDown(codigo, shift);
         // Consumed once handled, so a key passed up to the parents is not seen twice.
         if (EhTeclaOculta(codigo, shift)) return true;
-        // Keys held with Ctrl or Alt type no character.
+        // Keys held with Ctrl or Alt type no character; with Alt they open the menus.
         if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || tecla.text().isEmpty()) return false;
         janela_.Form_KeyPress(plat::Asc(tecla.text()));
         return true;
@@ -119,7 +119,7 @@ void Naval::CriarControles() {
 }
 
 void Naval::CriarMenus() {
-    auto item = [this](QMenu* menu, const char* nome, const QString& legenda) {
+    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
         QAction* acao = menu->addAction(legenda);
         acao->setObjectName(QString::fromLatin1(nome));
         return acao;
