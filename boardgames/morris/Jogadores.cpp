@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "boardgames/morris/assets/Recursos.h"
+#include "controls/EnterComoTab.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -64,6 +65,8 @@ Jogadores::Jogadores(ZudaroModulo& modulo, const QImage& pecasPequenas, std::fun
     setWindowTitle(QStringLiteral("Quem vai Jogar?"));
     setFixedSize(227, 145);
     CriarControles();
+    // The dialog sees the keys first: Enter moves on like Tab.
+    ctl::EnterComoTab(this);
     Form_Load();
 }
 
