@@ -55,24 +55,30 @@ int Canal(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255
 
 // ---- board texture ----
 
-// Light maple with a wavy grain; every term is periodic in 43 rows, so stacked strips join without a seam.
+// Light maple with a wavy grain and fine fibres along the rows; every wave is periodic in 43 rows, so stacked
+// strips join without a seam.
 void GerarTextura() {
     constexpr int W = 430, H = 43;
+    constexpr int Passo = 12;  // fibre noise is drawn at every 12th column and smoothed in between
     QImage img(W, H, QImage::Format_RGB32);
     Ruido ruido(4311);
-    std::array<double, W> fase{};
-    for (double& f : fase) f = ruido();
-    for (int y = 0; y < H; ++y)
+    for (int y = 0; y < H; ++y) {
+        std::array<double, W / Passo + 2> nos{};
+        for (double& n : nos) n = ruido() - 0.5;
         for (int x = 0; x < W; ++x) {
             const double t = double(y) / H;
             const double onda = 0.55 * std::sin(2 * Pi * x / 173.0) + 0.25 * std::sin(2 * Pi * x / 61.0 + 1.3);
             const double veio = std::sin(2 * Pi * (3 * t + onda));
             const double fino = std::sin(2 * Pi * (11 * t + 0.4 * onda + 0.2 * std::sin(2 * Pi * x / 29.0)));
             const double anel = std::pow(0.5 + 0.5 * veio, 3.0);
-            const double grao = (ruido() - 0.5) * 0.05 + 0.03 * std::sin(2 * Pi * (t + fase[size_t(x)]));
-            const double v = 1.0 - 0.22 * anel - 0.06 * fino + grao;
-            img.setPixel(x, y, qRgb(Canal(222 * v), Canal(182 * v), Canal(122 * v)));
+            const int i = x / Passo;
+            const double f = double(x % Passo) / Passo;
+            const double s = f * f * (3 - 2 * f);
+            const double fibra = nos[size_t(i)] * (1 - s) + nos[size_t(i + 1)] * s;
+            const double v = 1.0 - 0.2 * anel - 0.05 * fino + 0.06 * fibra + (ruido() - 0.5) * 0.015;
+            img.setPixel(x, y, qRgb(Canal(224 * v), Canal(184 * v), Canal(126 * v)));
         }
+    }
     Salvar(img, "img/Textura.png");
 }
 
