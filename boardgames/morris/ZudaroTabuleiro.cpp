@@ -27,26 +27,34 @@ void AjustarFonte(plat::PictureBox& superficie, plat::Font fonte, const QString&
     }
 }
 
+// Line (x1, y1)-(x2, y2), colour, B or BF: both corners included. Straight to the canvas, since the board's
+// forty outlines are drawn on every new game.
+void Caixa(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor, bool cheia) {
+    const plat::Rect r{x1, y1, x2 + 1, y2 + 1};
+    const plat::Brush pincel = plat::Brush::SolidColor(cor);
+    if (cheia) dc.FillRect(r, pincel); else dc.FrameRect(r, pincel);
+}
+
 }  // namespace
 
 void frmZudaro::Tabuleiro() {
     plat::PictureBox& s = *Superficie;
     plat::RasterCanvas& dc = s.hDC();
-    s.Line(0, 0, 639, 479, plat::vbButtonFace, plat::PictureBox::BoxFilled);
+    Caixa(dc, 0, 0, 639, 479, plat::vbButtonFace, true);
     for (int i = 0; i <= 9; ++i) dc.BitBlt(BordaTabuleiro, 43 * i, 430, 43, Picture1, 0, 0, plat::SRCCOPY);
-    s.Line(105, 0, 535, 430, 0, plat::PictureBox::Box);
-    s.Line(536, 3, 537, 433, plat::vbButtonShadow, plat::PictureBox::BoxFilled);
-    s.Line(108, 431, 537, 433, plat::vbButtonShadow, plat::PictureBox::BoxFilled);
+    Caixa(dc, 105, 0, 535, 430, 0, false);
+    Caixa(dc, 536, 3, 537, 433, plat::vbButtonShadow, true);
+    Caixa(dc, 108, 431, 537, 433, plat::vbButtonShadow, true);
     // Each square is a band 13 pixels wide: thirteen nested outlines.
     for (int i = 1; i <= 13; ++i) {
-        s.Line(130 + i, 25 + i, 510 - i, 405 - i, 0, plat::PictureBox::Box);
-        s.Line(190 + i, 85 + i, 450 - i, 345 - i, 0, plat::PictureBox::Box);
-        s.Line(250 + i, 145 + i, 390 - i, 285 - i, 0, plat::PictureBox::Box);
+        Caixa(dc, 130 + i, 25 + i, 510 - i, 405 - i, 0, false);
+        Caixa(dc, 190 + i, 85 + i, 450 - i, 345 - i, 0, false);
+        Caixa(dc, 250 + i, 145 + i, 390 - i, 285 - i, 0, false);
     }
-    s.Line(314, 26, 326, 158, 0, plat::PictureBox::BoxFilled);
-    s.Line(314, 272, 326, 404, 0, plat::PictureBox::BoxFilled);
-    s.Line(131, 209, 263, 221, 0, plat::PictureBox::BoxFilled);
-    s.Line(377, 209, 509, 221, 0, plat::PictureBox::BoxFilled);
+    Caixa(dc, 314, 26, 326, 158, 0, true);
+    Caixa(dc, 314, 272, 326, 404, 0, true);
+    Caixa(dc, 131, 209, 263, 221, 0, true);
+    Caixa(dc, 377, 209, 509, 221, 0, true);
     plat::RasterCanvas copia(Picture5);
     copia.BitBlt(0, 0, 431, 431, s.Image(), BordaTabuleiro, 0, plat::SRCCOPY);
     s.update();
