@@ -139,6 +139,7 @@ TEST_F(DialogoJogadores, EnterMovesToTheNextFieldAndEscapeCancels) {
     d->Text1[1]->setText("Beto");
     QTest::keyClick(d->Text1[0], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), d->Text1[1]);
+    EXPECT_EQ(d->Text1[1]->selectedText(), "Beto");  // the field that gets the focus selects its whole text
     QTest::keyClick(d->Text1[1], Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), d->Command1);
     EXPECT_EQ(jogosIniciados, 0);  // Enter on OK moves on too
