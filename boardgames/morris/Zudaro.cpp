@@ -69,8 +69,7 @@ void frmZudaro::CarregarFiguras() {
     Picture7 = QImage(3 * recursos::LarguraMoinho, recursos::AlturaMoinho, QImage::Format_RGB32);
     Picture7.fill(Qt::black);
     const QImage moinho = Figura(recursos::Moinho);
-    for (int y = 0; y < moinho.height() && y < Picture7.height(); ++y)
-        for (int x = 0; x < moinho.width() && x < Picture7.width(); ++x) Picture7.setPixel(x, y, moinho.pixel(x, y));
+    plat::RasterCanvas(Picture7).BitBlt(0, 0, moinho.width(), moinho.height(), moinho, 0, 0, plat::SRCCOPY);
     Picture5 = QImage(431, 431, QImage::Format_RGB32);
     Picture5.fill(plat::ToQColor(plat::vbButtonFace));
     Picture8 = QImage(recursos::LarguraPeca, recursos::AlturaPeca, QImage::Format_RGB32);

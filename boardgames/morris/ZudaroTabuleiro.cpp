@@ -1,6 +1,4 @@
 // The morris board on frmZudaro: drawing, the click handler, the mill picture, the turn display and selection.
-#include <QMessageBox>
-
 #include "boardgames/morris/Zudaro.h"
 #include "boardgames/morris/assets/Recursos.h"
 #include "platform/PictureBox.h"

@@ -84,8 +84,8 @@ void GerarTextura() {
 
 // ---- pieces ----
 
-// A turned wooden disc with a bevelled rim and an inner groove, lit from the top left; black outside radius.
-// Returns the colour of the pixel (x, y) of a cell of size w × h, or nothing outside the disc.
+// A turned disc with a rounded rim and an inner groove, lit from the top left: the colour of pixel (x, y) of a
+// disc centred at (cx, cy) in saida, or false outside the disc.
 bool Peca(double x, double y, double cx, double cy, double raio, QRgb base, QRgb& saida) {
     const double dx = (x + 0.5 - cx) / raio, dy = (y + 0.5 - cy) / raio;
     const double r = std::sqrt(dx * dx + dy * dy);
@@ -227,8 +227,8 @@ void GerarIcone(int lado) {
     p.drawRoundedRect(QRectF(3, 3, 42, 42), 5, 5);
     p.setPen(QPen(Qt::black, 2.6));
     p.setBrush(Qt::NoBrush);
-    for (double m : {7.0, 14.5, 22.0 - 0.0}) p.drawRect(QRectF(m, m, 48 - 2 * m, 48 - 2 * m));
-    p.drawLine(QPointF(24, 7), QPointF(24, 22 - 0.0));
+    for (double m : {7.0, 14.5, 22.0}) p.drawRect(QRectF(m, m, 48 - 2 * m, 48 - 2 * m));
+    p.drawLine(QPointF(24, 7), QPointF(24, 22));
     p.drawLine(QPointF(24, 26), QPointF(24, 41));
     p.drawLine(QPointF(7, 24), QPointF(22, 24));
     p.drawLine(QPointF(26, 24), QPointF(41, 24));
