@@ -1,12 +1,10 @@
 // Saving and opening crossword games from the main window, with the program's dialogs and messages.
 #include "crossword/SalvarAbrirKWC.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
 #include <exception>
-#include <optional>
 
 #include "controls/CommonDialogCls.h"
 #include "crossword/ArquivoKWC.h"
@@ -52,17 +50,6 @@ void MostrarJogo(ZadoriraModulo& modulo, JanelaKWC& janela, JogoKWC jogo) {
     janela.BuscarSocorro();
     modulo.Alterado = false;
     janela.ExibirDicas();
-}
-
-// The folder's name as stored in `pasta`: the exact one when it exists, else the first that differs only in case.
-std::optional<QString> PastaGuardada(const QDir& pasta, const QString& nome) {
-    if (nome == u'.' || nome == QStringLiteral("..")) return nome;
-    if (QFileInfo(pasta.filePath(nome)).isDir()) return nome;
-    const QStringList guardadas =
-        pasta.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& guardada : guardadas)
-        if (guardada.compare(nome, Qt::CaseInsensitive) == 0) return guardada;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -164,25 +151,6 @@ void AbrirArquivoKWC(ZadoriraModulo& modulo, JanelaKWC& janela, const QString& c
     AbrirKWC(modulo, janela);
     // A damaged file has emptied `ArquivoAtual`, which leaves the list as it was.
     janela.GravarRecentes();
-}
-
-QString NomeCorreto(const QString& P_Arquivo) {
-    const qsizetype barra = P_Arquivo.lastIndexOf(u'/');
-    if (barra < 0) return P_Arquivo;
-    const QString nome = P_Arquivo.mid(barra + 1);
-    const QString pastas = P_Arquivo.left(barra).trimmed();
-    const bool absoluto = barra == 0 || pastas.startsWith(u'/');
-
-    // `real` is where the next folder is looked up, `resultado` the path as it will be handed back.
-    QString resultado = absoluto ? QStringLiteral("/") : QString();
-    QString real = absoluto ? QStringLiteral("/") : QStringLiteral(".");
-    for (const QString& parte : pastas.split(u'/', Qt::SkipEmptyParts)) {
-        const std::optional<QString> guardada = PastaGuardada(QDir(real), parte);
-        if (!guardada) return P_Arquivo;
-        resultado += *guardada + u'/';
-        real = QDir(real).filePath(*guardada);
-    }
-    return resultado + nome;
 }
 
 }  // namespace zadorira

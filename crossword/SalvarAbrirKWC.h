@@ -58,8 +58,4 @@ void ArquivoAbrir(ZadoriraModulo& modulo, JanelaKWC& janela);
 // Opens a file named by a recent-files entry or the command line.
 void AbrirArquivoKWC(ZadoriraModulo& modulo, JanelaKWC& janela, const QString& caminho);
 
-// `P_Arquivo` with each of its folders spelled as the file system stores it; the file name is kept as given.
-// A path whose folders cannot all be found comes back unchanged.
-QString NomeCorreto(const QString& P_Arquivo);
-
 }  // namespace zadorira
