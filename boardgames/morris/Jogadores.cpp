@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "boardgames/morris/ConfiguracaoZudaro.h"
 #include "boardgames/morris/assets/Recursos.h"
 #include "controls/EnterComoTab.h"
 #include "platform/PictureBox.h"
@@ -17,32 +18,12 @@ namespace {
 
 constexpr int Lado = recursos::LadoPequena;
 
-QString Aplicativo() { return QString::fromLatin1(NomeAplicativo); }
-QString Secao() { return QString::fromLatin1(TituloPrograma); }
-
 // The runtime's Trim: blanks only.
 QString SemBrancos(const QString& s) {
     qsizetype i = 0, j = s.size();
     while (i < j && s[i] == QLatin1Char(' ')) ++i;
     while (j > i && s[j - 1] == QLatin1Char(' ')) --j;
     return s.mid(i, j - i);
-}
-
-// A stored name, or empty when the store cannot be read: the dialog still opens.
-QString LerNome(const char* chave) {
-    try {
-        return plat::GetSetting(Aplicativo(), Secao(), QString::fromLatin1(chave), QString());
-    } catch (const plat::Error&) {
-        return QString();
-    }
-}
-
-// A name that cannot be stored is lost for the next start only; the game starts all the same.
-void GravarNome(const char* chave, const QString& nome) {
-    try {
-        plat::SaveSetting(Aplicativo(), Secao(), QString::fromLatin1(chave), nome);
-    } catch (const plat::Error&) {
-    }
 }
 
 QPushButton* Botao(QWidget* pai, const QString& texto, const char* nome, QRect onde) {
@@ -123,8 +104,9 @@ void Jogadores::Form_Load() {
     }
     ExibirCor(0, 0);
     ExibirCor(1, 0);
-    Text1[0]->setText(LerNome(ChaveJogador1));
-    Text1[1]->setText(LerNome(ChaveJogador2));
+    const NomesGuardados nomes = LerNomes();
+    Text1[0]->setText(nomes.Jogador1);
+    Text1[1]->setText(nomes.Jogador2);
     Text1_Change(0);
 }
 
@@ -174,8 +156,8 @@ bool Jogadores::eventFilter(QObject* watched, QEvent* event) {
 void Jogadores::Command1_Click() {
     modulo_.CorJogador = {Picture1Tag[0], Picture1Tag[1]};
     modulo_.NomeJogador = {Text1[0]->text(), Text1[1]->text()};
-    GravarNome(ChaveJogador1, modulo_.NomeJogador[0]);
-    GravarNome(ChaveJogador2, modulo_.NomeJogador[1]);
+    // A store that cannot be written loses the names for the next start only; the game starts all the same.
+    GravarNomes({modulo_.NomeJogador[0], modulo_.NomeJogador[1]});
     setEnabled(false);
     if (novoJogo_) novoJogo_();
     accept();

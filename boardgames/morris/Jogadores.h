@@ -19,10 +19,6 @@ class PictureBox;
 
 namespace zudaro {
 
-// The settings keys of the two names, in the program's section.
-inline constexpr char ChaveJogador1[] = "Jogador 1";
-inline constexpr char ChaveJogador2[] = "Jogador 2";
-
 class Jogadores : public QDialog {
     Q_OBJECT
 public:

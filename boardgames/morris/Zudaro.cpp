@@ -11,6 +11,7 @@
 #include "boardgames/morris/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -21,9 +22,6 @@ namespace {
 // The drawing area the window keeps below its menu bar in the normal state.
 constexpr int LarguraArea = 640;
 constexpr int AlturaArea = 443;
-// The classic frame around it: 3-pixel borders and the caption, so the outer size is 646 × 486 with the menu.
-constexpr int LarguraExterna = 646;
-constexpr int AlturaExterna = 486;
 
 QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
@@ -129,7 +127,10 @@ void frmZudaro::Form_Load() {
     const int menu = menuBar()->sizeHint().height();
     if (normal) {
         setFixedSize(LarguraArea, AlturaArea + menu);
-        move((tela.WidthPixels() - LarguraExterna) / 2, (tela.HeightPixels() - AlturaExterna) / 2);
+        // Centred by the outer size, the classic frame's borders and caption included.
+        const int largura = LarguraArea + plat::MolduraLargura();
+        const int altura = AlturaArea + menu + plat::MolduraAltura();
+        move((tela.WidthPixels() - largura) / 2, (tela.HeightPixels() - altura) / 2);
     }
 
     plat::Randomize(static_cast<double>(plat::Timer()));

@@ -11,7 +11,6 @@ namespace zudaro {
 
 // The program's title: the settings section, the caption of its messages.
 inline constexpr char TituloPrograma[] = "Zudaro 2.0";
-inline constexpr char NomeAplicativo[] = "Zambrix Zoz";
 inline constexpr int NumeroDeCores = 12;
 
 struct ZudaroModulo {

@@ -19,7 +19,7 @@ protected:
         return d;
     }
     std::optional<QString> Guardado(const char* chave) {
-        return fakes.settings.Stored(NomeAplicativo, TituloPrograma, chave);
+        return fakes.settings.Stored("Zambrix Zoz", "Zudaro 2.0", chave);
     }
 
     plat::testing::FakeServices fakes;
