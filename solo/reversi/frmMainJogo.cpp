@@ -20,6 +20,8 @@ constexpr int TopoSair = 61;
 
 void frmMain::lblNew_Click() {
     tmrSlide.SetEnabled(true);
+    // A hint still showing belongs to the game being left; its timer must not mark the fresh board.
+    tmrSuggest.SetEnabled(false);
     ReiniciarTabuleiro();
     modulo_.JogadorAtual = Branco;
     MostrarVez();

@@ -248,6 +248,12 @@ TEST_F(Janela, TheHintMarksItsSquareForAWhileAndAMoveStopsIt) {
     EXPECT_EQ(fakes.timers.EnabledCount(), 0);
     fakes.timers.Advance(2000);
     EXPECT_EQ(Figura(19), 0);
+
+    // A new game begun while a hint shows leaves the fresh board unmarked.
+    Clicar(janela->lblSuggest);
+    Clicar(janela->lblNew);
+    fakes.timers.Advance(2000);
+    for (int s = 0; s < 64; ++s) EXPECT_NE(Figura(s), FiguraPotencial) << s;
 }
 
 TEST_F(Janela, AHintWithoutALegalSquareMarksNothing) {
