@@ -1,6 +1,9 @@
 // The main window's flow on fakes: start, the slide, illegal clicks, moves, passes, the end, the hint and the keys.
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
+
+#include "controls/Autor.h"
 
 #include "platform/PictureBox.h"
 #include "solo/reversi/tests/JanelaTeste.h"
@@ -348,13 +351,18 @@ TEST_F(Janela, AStoreThatCannotBeReadOrWrittenStillStartsAndCloses) {
     EXPECT_TRUE(janela->Descarregada());
 }
 
-TEST_F(Janela, MenuCommandsBeginAGameAndClose) {
+TEST_F(Janela, MenuCommandsBeginAGameShowTheAboutBoxAndClose) {
     Iniciar();
+    janela->mnuAjudaAutor->trigger();
+    ASSERT_NE(ctl::Autor::Aberto(), nullptr);
+    EXPECT_EQ(ctl::Autor::Aberto()->lblTitle()->text(), "Reversi 1.0");
+    EXPECT_TRUE(janela->isEnabled());
     janela->mnuJogoNovo->trigger();
     EXPECT_EQ(janela->lblInfo->text(), "Selecione o número de jogadores!");
     EXPECT_EQ(janela->mnuJogoNovo->shortcut(), QKeySequence(Qt::Key_F2));
     janela->mnuJogoSair->trigger();
     EXPECT_TRUE(janela->Descarregada());
+    EXPECT_EQ(ctl::Autor::Aberto(), nullptr);
     EXPECT_EQ(Guardado(), "True");
 }
 
