@@ -3,16 +3,23 @@
 
 #include <QString>
 
+#include <array>
+
+#include "controls/ConfiguracaoPrograma.h"
 #include "solo/reversi/ReversiModulo.h"
 
 namespace reversi {
 
-inline const QString NomeAplicativo = QStringLiteral("Zambrix Zoz");
 // The settings section and the title of the program's message boxes.
 inline const QString TituloPrograma = QStringLiteral("Reversi 1.0");
-inline const QString ChaveExibirPotenciais = QStringLiteral("ExibirPotenciais");
 
-// Reads the setting; a value that is no Boolean, or a store that cannot be read, gives the default True.
+// Key, field and stored default, declared once for reading and writing.
+inline const std::array<ctl::ItemConfiguracao<ReversiModulo>, 1> TabelaConfiguracao = {{
+    {QStringLiteral("ExibirPotenciais"), &ReversiModulo::ExibirPotenciais, QStringLiteral("True")},
+}};
+
+// Reads the settings; a value that is no Boolean, or a store that cannot be read, gives the default. This program
+// has no settings-error message: it never deletes its section or ends.
 void LerCFG(ReversiModulo& modulo);
 // Writes "True" or "False"; a store that cannot be written keeps its old value and the program closes anyway.
 void SalvarCFG(const ReversiModulo& modulo);

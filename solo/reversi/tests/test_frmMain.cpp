@@ -330,7 +330,7 @@ TEST_F(Janela, TheStoredOptionReadsAsTheRuntimeReadsABoolean) {
         bool exibir;
     };
     for (const Caso& c : {Caso{"False", false}, Caso{"false", false}, Caso{"TRUE", true}, Caso{"talvez", true},
-                          Caso{"", true}}) {
+                          Caso{"", true}, Caso{"0", false}, Caso{"-1", true}, Caso{" 2 ", true}}) {
         SCOPED_TRACE(c.guardado.toStdString());
         fakes.settings.SaveSetting("Zambrix Zoz", "Reversi 1.0", "ExibirPotenciais", c.guardado);
         Iniciar();
@@ -343,12 +343,26 @@ TEST_F(Janela, TheStoredOptionReadsAsTheRuntimeReadsABoolean) {
 }
 
 TEST_F(Janela, AStoreThatCannotBeReadOrWrittenStillStartsAndCloses) {
+    fakes.settings.SaveSetting("Zambrix Zoz", "Reversi 1.0", "ExibirPotenciais", "False");
     fakes.settings.failReads = true;
     fakes.settings.failWrites = true;
     Iniciar();
     EXPECT_TRUE(modulo.ExibirPotenciais);
+    janela->mnuConfigurarExibirPotenciais->trigger();
+    janela->mnuConfigurarExibirPotenciais->trigger();
     janela->close();
     EXPECT_TRUE(janela->Descarregada());
+    EXPECT_FALSE(fakes.exit.ended);
+    EXPECT_EQ(Guardado(), "False");
+}
+
+TEST_F(Janela, AStoreFileThatCannotBeReadIsReportedAndTheDefaultHolds) {
+    fakes.settings.unreadable = "permissão negada";
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    Iniciar();
+    EXPECT_TRUE(modulo.ExibirPotenciais);
+    EXPECT_TRUE(fakes.dialogs.Last().text.contains("permissão negada"));
+    EXPECT_FALSE(fakes.exit.ended);
 }
 
 TEST_F(Janela, MenuCommandsBeginAGameShowTheAboutBoxAndClose) {
