@@ -168,7 +168,7 @@ TEST_F(Janela, EveryWayAGameEndsGivesOneMessage) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {"Black left without discs", "WB...... " + std::string(56, '.'), 2, "O Branco venceu!"},
+        {"Black left without discs", "WB...... ........ ........ ........ ........ ........ ........ ........", 2, "O Branco venceu!"},
         // Rows 0 to 3 White but 0 to 3, rows 4 to 7 Black but 47 and 54; 63 fills the board at 32 each.
         {"full board, a draw",
          "BBBBWWWW WWWWWWWW WWWWWWWW WWWWWWWW BBBBBBBB BBBBBBBW BBBBBBWB BBBBBBB.", 63, "Empatou!"},

@@ -25,8 +25,8 @@ ReversiModulo Posicao(const std::string& linhas, std::int16_t jogador) {
 
 std::string Linhas(std::initializer_list<const char*> primeiras) {
     std::string r;
-    for (const char* l : primeiras) r += std::string(l) + ' ';
-    for (std::size_t i = primeiras.size(); i < 8; ++i) r += "........ ";
+    for (const char* l : primeiras) r.append(l).append(" ");
+    for (std::size_t i = primeiras.size(); i < 8; ++i) r.append("........ ");
     return r;
 }
 

@@ -24,6 +24,14 @@ ReversiModulo Posicao(const std::string& linhas, std::int16_t jogador = Branco) 
     return m;
 }
 
+// Up to eight rows; the rows not given are empty.
+std::string Linhas(std::initializer_list<const char*> linhas) {
+    std::string r;
+    for (const char* l : linhas) r.append(l).append(" ");
+    for (std::size_t i = linhas.size(); i < 8; ++i) r.append("........ ");
+    return r;
+}
+
 ReversiModulo Inicial() {
     ReversiModulo m;
     PosicaoInicial(m);
@@ -53,23 +61,22 @@ TEST(Regras, ScansStopAtTheEdgeAtEmptySquaresAndAtOwnNeighbours) {
         std::int16_t (*scan)(const ReversiModulo&, std::int16_t);
         std::int16_t esperado;
     };
-    const std::string vazio7 = "........ ........ ........ ........ ........ ........ ........ ";
     const Caso casos[] = {
         // White on 5, Black on 6 and 7: the run reaches the edge unclosed; square 8 (White) is never reached.
-        {"edge unclosed", ".....WBB W....... ........ ........ ........ ........ ........ ........", 5, ContarDireita, 0},
-        {"closed right", "....WBBW " + vazio7, 4, ContarDireita, 2},
-        {"own neighbour", "....WW.. " + vazio7, 4, ContarDireita, 0},
-        {"gap", "...W.B.W " + vazio7, 3, ContarDireita, 0},
-        {"left edge start", "B....... " + vazio7, 0, ContarEsquerda, 0},
+        {"edge unclosed", Linhas({".....WBB", "W......."}), 5, ContarDireita, 0},
+        {"closed right", Linhas({"....WBBW"}), 4, ContarDireita, 2},
+        {"own neighbour", Linhas({"....WW.."}), 4, ContarDireita, 0},
+        {"gap", Linhas({"...W.B.W"}), 3, ContarDireita, 0},
+        {"left edge start", Linhas({"B......."}), 0, ContarEsquerda, 0},
         // Column 0 to column 7 of the row above never wraps.
-        {"no wrap left", ".......W B....... " + std::string(48, '.'), 9, ContarEsquerda, 0},
-        {"up", "...W.... ...B.... ...B.... ...W.... " + std::string(32, '.'), 27, ContarCima, 2},
-        {"down-right", "W....... .B...... ..B..... ...W.... " + std::string(32, '.'), 0, ContarBaixoDireita, 2},
-        {"up-left", "W....... .B...... ..B..... ...W.... " + std::string(32, '.'), 27, ContarCimaEsquerda, 2},
-        {"up-left gap", "........ .B...... ..B..... ...W.... " + std::string(32, '.'), 27, ContarCimaEsquerda, 0},
-        {"down-left edge", "...W.... ..B..... .B...... B....... " + std::string(32, '.'), 3, ContarBaixoEsquerda, 0},
-        {"up-right", std::string(32, '.') + "...W.... ..B..... .B...... W.......", 56, ContarCimaDireita, 2},
-        {"down", "W....... B....... B....... B....... B....... B....... B....... W.......", 0, ContarBaixo, 6},
+        {"no wrap left", Linhas({".......W", "B......."}), 9, ContarEsquerda, 0},
+        {"up", Linhas({"...W....", "...B....", "...B....", "...W...."}), 27, ContarCima, 2},
+        {"down-right", Linhas({"W.......", ".B......", "..B.....", "...W...."}), 0, ContarBaixoDireita, 2},
+        {"up-left", Linhas({"W.......", ".B......", "..B.....", "...W...."}), 27, ContarCimaEsquerda, 2},
+        {"up-left gap", Linhas({"........", ".B......", "..B.....", "...W...."}), 27, ContarCimaEsquerda, 0},
+        {"down-left edge", Linhas({"...W....", "..B.....", ".B......", "B......."}), 3, ContarBaixoEsquerda, 0},
+        {"up-right", Linhas({"........", "........", "........", "........", "...W....", "..B.....", ".B......", "W......."}), 56, ContarCimaDireita, 2},
+        {"down", Linhas({"W.......", "B.......", "B.......", "B.......", "B.......", "B.......", "B.......", "W......."}), 0, ContarBaixo, 6},
     };
     for (const Caso& c : casos) {
         ReversiModulo m = Posicao(c.tabuleiro);
@@ -120,14 +127,14 @@ TEST(Regras, MoveFlipsEveryClosedDirectionAndNothingPastAGap) {
 
 TEST(Regras, PassAndEndOfGame) {
     // White has discs and empty squares remain but no move: a pass.
-    ReversiModulo passa = Posicao("WB...... " + std::string(56, '.'));
+    ReversiModulo passa = Posicao(Linhas({"WB......"}));
     passa.Casas[1] = Branco;
     passa.Casas[7] = Preto;
     EXPECT_FALSE(CalcularPotenciais(passa));
     EXPECT_FALSE(passa.TemJogada);
 
     // The side to move owns no disc: over, and TemJogada stays True.
-    ReversiModulo semPedras = Posicao("BB...... " + std::string(56, '.'));
+    ReversiModulo semPedras = Posicao(Linhas({"BB......"}));
     EXPECT_TRUE(CalcularPotenciais(semPedras));
     EXPECT_TRUE(semPedras.TemJogada);
 
@@ -148,12 +155,12 @@ TEST(Regras, AdversarioAlemEndsAtEmptySquaresCornersAndOpponents) {
         bool esperado;
     };
     const Caso casos[] = {
-        {"..WW.... " + std::string(56, '.'), 2, -1, false},                 // own run ends at an empty square
-        {"WWWW.... " + std::string(56, '.'), 3, -1, false},                 // own run ends at an own corner
-        {"BWWW.... " + std::string(56, '.'), 3, -1, true},                  // opponent on the corner
-        {"...B.... " + std::string(56, '.'), 3, -1, true},                  // opponent on the start square
-        {".....WWB " + std::string(56, '.'), 5, 1, true},
-        {"B....... W....... W....... " + std::string(40, '.'), 16, -8, true},
+        {Linhas({"..WW...."}), 2, -1, false},                 // own run ends at an empty square
+        {Linhas({"WWWW...."}), 3, -1, false},                 // own run ends at an own corner
+        {Linhas({"BWWW...."}), 3, -1, true},                  // opponent on the corner
+        {Linhas({"...B...."}), 3, -1, true},                  // opponent on the start square
+        {Linhas({".....WWB"}), 5, 1, true},
+        {Linhas({"B.......", "W.......", "W......."}), 16, -8, true},
     };
     for (const Caso& c : casos) {
         const ReversiModulo m = Posicao(c.linhas);
