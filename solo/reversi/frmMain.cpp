@@ -3,13 +3,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "solo/reversi/ConfiguracaoReversi.h"
 #include "solo/reversi/assets/Recursos.h"
@@ -186,12 +185,12 @@ void frmMain::Form_Load() {
     imgTurn->SetPicture(imgJogo[FiguraBrancaPequena], FiguraBrancaPequena);
     plat::Randomize(plat::Timer());
 
-    adjustSize();
-    setFixedSize(size());
-    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-        const QRect area = tela->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    const int menu = menuBar()->sizeHint().height();
+    setFixedSize(LarguraTela, AlturaTela + menu);
+    // Centred on the screen by the outer size, the classic frame's borders and caption included.
+    const plat::Screen& tela = *plat::Current().screen;
+    move((tela.WidthPixels() - LarguraTela - plat::MolduraLargura()) / 2,
+         (tela.HeightPixels() - AlturaTela - menu - plat::MolduraAltura()) / 2);
     show();
 }
 

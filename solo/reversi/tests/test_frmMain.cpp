@@ -19,6 +19,9 @@ TEST_F(Janela, StartsIdleWithTheStartDiscsAndTheGameControlsHidden) {
     Iniciar();
     EXPECT_EQ(janela->windowTitle(), "Orlim Quarvenich - Reversi 1.0");
     EXPECT_EQ(janela->Tela->size(), QSize(537, 394));
+    EXPECT_EQ(janela->Tela->mapTo(janela.get(), QPoint(0, 0)).x(), 0);
+    // Centred on the 1024 x 768 screen of the fakes by its outer size.
+    EXPECT_EQ(janela->x(), (1024 - 537 - 6) / 2);
     EXPECT_EQ(janela->lblInfo->text(), "Clique em Novo Jogo!");
     EXPECT_TRUE(janela->lblNew->isVisible());
     EXPECT_TRUE(janela->lblQuit->isVisible());
