@@ -14,7 +14,6 @@
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/WMFctl.h"
-#include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/DigitarOverlay.h"
