@@ -3,6 +3,7 @@
 
 #include <QtEndian>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 
 namespace dadid {
@@ -52,6 +53,22 @@ QByteArray CodificarIA(const TabelaIA& tabela) {
             qToLittleEndian<qint16>(tabela.Registro(t, i).contagem, r + 4);
         }
     return bytes;
+}
+
+LeituraIA LerIA(const QString& caminho, TabelaIA& tabela) {
+    const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, TamanhoArquivoIA);
+    if (lido.falha == plat::ArquivoLido::Falha::NaoExiste) {
+        tabela.Esvaziar();
+        // Learning goes on in memory when the folder cannot take the file; the exit reports the failure.
+        return SalvarIA(caminho, tabela) ? LeituraIA::Criada : LeituraIA::NaoCriada;
+    }
+    auto lida = lido.Ok() ? DecodificarIA(lido.bytes) : nullptr;
+    if (!lida) {
+        tabela.Esvaziar();
+        return LeituraIA::Invalida;
+    }
+    tabela = *lida;
+    return LeituraIA::Lida;
 }
 
 bool SalvarIA(const QString& caminho, const TabelaIA& tabela, QString* erro) {

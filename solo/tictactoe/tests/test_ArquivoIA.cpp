@@ -1,9 +1,14 @@
 // The learning file's bytes: layout, round trip and the checks that refuse a bad file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
+
 
 #include <gtest/gtest.h>
 
 #include "solo/tictactoe/ArquivoIA.h"
+#include "testing/FileHelpers.h"
 
 using namespace dadid;
 
@@ -77,6 +82,72 @@ TEST(ArquivoIA, RecordsPastTheCountsAndTheLettersAreNotLookedAt) {
     EXPECT_EQ(lida->Registro(1, 0).codigo, 0x12345678);
     EXPECT_EQ(lida->Registro(1, 1).codigo, 987654321);
     EXPECT_EQ(CodificarIA(*lida), b);
+}
+
+class ArquivoNoDisco : public ::testing::Test {
+protected:
+    QTemporaryDir pasta;
+    QString Caminho() const { return pasta.path() + "/" + NomeArquivoIA; }
+};
+
+TEST_F(ArquivoNoDisco, AMissingFileIsMadeFromEmptyTables) {
+    TabelaIA tabela;
+    JogoSalvar(tabela, "14253");
+    EXPECT_EQ(LerIA(Caminho(), tabela), LeituraIA::Criada);
+    EXPECT_TRUE(tabela == TabelaIA());
+    EXPECT_EQ(plat::testing::ReadBytes(Caminho()), CodificarIA(TabelaIA()));
+}
+
+TEST_F(ArquivoNoDisco, WrittenTablesReadBackEqual) {
+    TabelaIA tabela;
+    JogoSalvar(tabela, "14253");
+    JogoSalvar(tabela, "951738");
+    ASSERT_TRUE(SalvarIA(Caminho(), tabela));
+    TabelaIA lida;
+    EXPECT_EQ(LerIA(Caminho(), lida), LeituraIA::Lida);
+    EXPECT_TRUE(lida == tabela);
+}
+
+TEST_F(ArquivoNoDisco, ABadFileLeavesEmptyTablesAndIsKeptUntilReplaced) {
+    TabelaIA tabela;
+    JogoSalvar(tabela, "14253");
+    QByteArray curto = CodificarIA(tabela);
+    curto.chop(6);
+    plat::testing::WriteBytes(Caminho(), curto);
+    EXPECT_EQ(LerIA(Caminho(), tabela), LeituraIA::Invalida);
+    EXPECT_TRUE(tabela == TabelaIA());
+    EXPECT_EQ(plat::testing::ReadBytes(Caminho()), curto);
+    // A folder in the file's place, or a file too big, reads as bad too.
+    QFile::remove(Caminho());
+    QDir().mkpath(Caminho());
+    EXPECT_EQ(LerIA(Caminho(), tabela), LeituraIA::Invalida);
+    QString erro;
+    EXPECT_FALSE(SalvarIA(Caminho(), tabela, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST_F(ArquivoNoDisco, AReadOnlyFolderKeepsTheOldFile) {
+    TabelaIA velha;
+    JogoSalvar(velha, "14253");
+    ASSERT_TRUE(SalvarIA(Caminho(), velha));
+    const QString outra = pasta.path() + "/sem-arquivo";
+    QDir().mkpath(outra);
+    const auto leitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const QString& p : {pasta.path(), outra}) QFile::setPermissions(p, leitura);
+    const int resultado = plat::testing::WithPermissions([&] {
+        TabelaIA nova = velha;
+        JogoSalvar(nova, "951738");
+        QString erro;
+        if (SalvarIA(Caminho(), nova, &erro)) return 1;
+        if (erro.isEmpty()) return 2;
+        // A missing file that cannot be made leaves the tables in memory.
+        if (LerIA(outra + "/" + NomeArquivoIA, nova) != LeituraIA::NaoCriada) return 3;
+        return 0;
+    });
+    for (const QString& p : {pasta.path(), outra}) QFile::setPermissions(p, leitura | QFileDevice::WriteOwner);
+    EXPECT_EQ(resultado, 0);
+    EXPECT_EQ(plat::testing::ReadBytes(Caminho()), CodificarIA(velha));
 }
 
 }  // namespace
