@@ -368,6 +368,31 @@ TEST_F(Janela, ALearningFileThatCannotBeWrittenIsReportedAtExit) {
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
+TEST_F(Janela, AReadOnlyProgramFolderReportsAtExitAndKeepsTheOldFile) {
+    TabelaIA velha;
+    JogoSalvar(velha, "14253");
+    plat::testing::WriteBytes(CaminhoIA(), CodificarIA(velha));
+    const auto leitura = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const QString& p : {fakes.shell.Root(), fakes.shell.programFolder}) QFile::setPermissions(p, leitura);
+    const int resultado = plat::testing::WithPermissions([&] {
+        Guardar("Dupla", "True");
+        janela = std::make_unique<Dadid>(*modulo);
+        if (!janela->Form_Load() || modulo->Tabela.Quantidade(1) != 8) return 1;
+        for (const int c : {0, 3, 1, 4, 2}) Jogar(c);
+        fakes.dialogs.ExpectMsgBox(plat::vbOK);
+        janela->close();
+        if (fakes.dialogs.Shown().size() != 1) return 2;
+        const QString esperado = CaminhoIA() + "\r\rNão foi possível salvar o arquivo acima!\r\r";
+        if (!fakes.dialogs.Last().text.startsWith(esperado) || fakes.dialogs.Last().text == esperado) return 3;
+        return 0;
+    });
+    for (const QString& p : {fakes.shell.Root(), fakes.shell.programFolder})
+        QFile::setPermissions(p, leitura | QFileDevice::WriteOwner);
+    EXPECT_EQ(resultado, 0);
+    EXPECT_EQ(plat::testing::ReadBytes(CaminhoIA()), CodificarIA(velha));
+}
+
 TEST_F(Janela, AFailedSettingsWriteIsReportedAtExit) {
     Iniciar();
     fakes.settings.failWrites = true;
