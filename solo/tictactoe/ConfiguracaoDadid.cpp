@@ -42,9 +42,9 @@ bool LerCFG(DadidModulo& modulo) {
     };
     try {
         DadidModulo lido = modulo;
-        lido.CorFundo = static_cast<plat::OleColor>(plat::CLng(TextoParaDouble(ler("CorFundo", "8673340"))));
-        lido.CorJogo = static_cast<plat::OleColor>(plat::CLng(TextoParaDouble(ler("CorJogo", "9759727"))));
-        lido.CorLinha = static_cast<plat::OleColor>(plat::CLng(TextoParaDouble(ler("CorLinha", "255"))));
+        lido.CorFundo = (plat::CLng(TextoParaDouble(ler("CorFundo", "8673340"))));
+        lido.CorJogo = (plat::CLng(TextoParaDouble(ler("CorJogo", "9759727"))));
+        lido.CorLinha = (plat::CLng(TextoParaDouble(ler("CorLinha", "255"))));
         lido.ComputadorInicia = TextoParaBoolean(ler("ComputadorInicia", "True"));
         lido.Dupla = TextoParaBoolean(ler("Dupla", "False"));
         lido.Dificuldade = plat::CInt(TextoParaDouble(ler("Dificuldade", "2")));
@@ -69,9 +69,9 @@ bool SalvarCFG(const DadidModulo& modulo) {
     };
     auto flag = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
     try {
-        gravar("CorFundo", QString::number(static_cast<std::int32_t>(modulo.CorFundo)));
-        gravar("CorJogo", QString::number(static_cast<std::int32_t>(modulo.CorJogo)));
-        gravar("CorLinha", QString::number(static_cast<std::int32_t>(modulo.CorLinha)));
+        gravar("CorFundo", QString::number(modulo.CorFundo));
+        gravar("CorJogo", QString::number(modulo.CorJogo));
+        gravar("CorLinha", QString::number(modulo.CorLinha));
         gravar("ComputadorInicia", flag(modulo.ComputadorInicia));
         gravar("Dupla", flag(modulo.Dupla));
         gravar("Dificuldade", QString::number(modulo.Dificuldade));

@@ -29,6 +29,8 @@ QCursor Ponteiro(const recursos::Recurso& r, Qt::CursorShape reserva) {
     return QCursor(figura, r.pontoX, r.pontoY);
 }
 
+plat::OleColor Cor(std::int32_t valor) { return static_cast<plat::OleColor>(valor); }
+
 int CelulaSob(double coordenada) { return std::min(2, std::max(0, static_cast<int>(coordenada / LadoCelula))); }
 
 }  // namespace
@@ -87,8 +89,9 @@ void Dadid::closeEvent(QCloseEvent* event) {
 }
 
 void Dadid::Form_Unload() {
+    // A store that refuses the settings is reported; the window still closes.
     if (!SalvarCFG(modulo_))
-        plat::MsgBox(QStringLiteral("Não foi possível salvar as configurações!"), plat::vbExclamation, TituloPrograma);
+        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
     SalvarIA();
     dialogo_.reset();
 }
@@ -117,12 +120,12 @@ CommonDialogCls& Dadid::Dialogo() {
 
 void Dadid::NovoJogo() {
     picJogo->SetPicture(plat::Picture());
-    picJogo->SetBackColor(modulo_.CorFundo);
+    picJogo->SetBackColor(Cor(modulo_.CorFundo));
     picJogo->Cls();
-    picJogo->SetFillColor(modulo_.CorJogo);
+    picJogo->SetFillColor(Cor(modulo_.CorJogo));
     for (const auto& [x1, y1, x2, y2] : {std::array{5, 93, 283, 99}, std::array{5, 189, 283, 195},
                                          std::array{93, 5, 99, 283}, std::array{189, 5, 195, 283}})
-        picJogo->Line(x1, y1, x2, y2, modulo_.CorJogo, plat::PictureBox::BoxFilled);
+        picJogo->Line(x1, y1, x2, y2, Cor(modulo_.CorJogo), plat::PictureBox::BoxFilled);
     modulo_.jogo.Limpar();
     Cursor(PonteiroX);
     picJogo->Refresh();
@@ -173,17 +176,17 @@ void Dadid::Desenhar(int x, int y, int simbolo) {
     };
     if (simbolo == SimboloX) {
         for (int i = 18; i <= 78; ++i) {
-            Ponto(esquerda + i, topo + i, 4, modulo_.CorJogo);
+            Ponto(esquerda + i, topo + i, 4, Cor(modulo_.CorJogo));
             if (i % 15 == 0) pausa();
         }
         for (int i = 18; i <= 78; ++i) {
-            Ponto(esquerda + LadoCelula - i, topo + i, 4, modulo_.CorJogo);
+            Ponto(esquerda + LadoCelula - i, topo + i, 4, Cor(modulo_.CorJogo));
             if (i % 15 == 0) pausa();
         }
     } else {
         for (int k = 0; k <= 354; k += 6) {
             const double a = k * 0.017453292;
-            Ponto(esquerda + 48 + 28 * std::sin(a), topo + 48 + 28 * std::cos(a), 4, modulo_.CorJogo);
+            Ponto(esquerda + 48 + 28 * std::sin(a), topo + 48 + 28 * std::cos(a), 4, Cor(modulo_.CorJogo));
             if (k % 60 == 0) pausa();
         }
     }
@@ -204,7 +207,7 @@ void Dadid::VerVenceu() {
                 plat::Sleep(75);
                 picJogo->Refresh();
             }
-            Ponto(t.x1 + (n - 1) * passoX, t.y1 + (n - 1) * passoY, 6, modulo_.CorLinha);
+            Ponto(t.x1 + (n - 1) * passoX, t.y1 + (n - 1) * passoY, 6, Cor(modulo_.CorLinha));
         }
         picJogo->Refresh();
         jogo.JogoAtivo = false;

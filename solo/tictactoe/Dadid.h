@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 
 #include "solo/tictactoe/DadidModulo.h"
@@ -73,7 +74,7 @@ private:
     void Form_Unload();
     void Dificuldade(int nivel);
     // The colour dialog over this window; true when a colour was chosen into cor.
-    bool EscolherCor(plat::OleColor& cor);
+    bool EscolherCor(std::int32_t& cor);
     void Ponto(double x, double y, double raio, plat::OleColor cor);
     void LerIA();
     void SalvarIA();

@@ -75,10 +75,10 @@ void Dadid::menuJogoNovo_Click() { NovoJogo(); }
 
 void Dadid::menuJogoSair_Click() { close(); }
 
-bool Dadid::EscolherCor(plat::OleColor& cor) {
-    const std::int32_t escolhida = Dialogo().PickColor(cor, this);
+bool Dadid::EscolherCor(std::int32_t& cor) {
+    const std::int32_t escolhida = Dialogo().PickColor(static_cast<plat::OleColor>(cor), this);
     if (escolhida == -1) return false;
-    cor = static_cast<plat::OleColor>(escolhida);
+    cor = escolhida;
     return true;
 }
 

@@ -22,9 +22,10 @@ struct DadidModulo {
     Jogo jogo;
     int EstadoCursor = PonteiroNenhum;
     bool Depuracao = false;
-    plat::OleColor CorFundo = plat::RGB(60, 88, 132);
-    plat::OleColor CorJogo = plat::RGB(239, 235, 148);
-    plat::OleColor CorLinha = plat::RGB(255, 0, 0);
+    // Colours as the stored 32-bit numbers: background, symbols and grid, strike line.
+    std::int32_t CorFundo = plat::RGB(60, 88, 132);
+    std::int32_t CorJogo = plat::RGB(239, 235, 148);
+    std::int32_t CorLinha = plat::RGB(255, 0, 0);
     bool ComputadorInicia = true;
     bool Dupla = false;
     std::int16_t Dificuldade = 2;

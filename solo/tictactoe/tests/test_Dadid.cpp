@@ -256,13 +256,13 @@ TEST_F(Janela, AChosenColourStartsANewGameAndACancelledOneChangesNothing) {
     fakes.dialogs.ExpectColor(std::nullopt);
     janela->Acao("menuConfigurarCorFundo")->trigger();
     EXPECT_EQ(jogo().Partida, "1");
-    EXPECT_EQ(modulo->CorFundo, Fundo);
+    EXPECT_EQ(modulo->CorFundo, std::int32_t(Fundo));
     ASSERT_EQ(fakes.dialogs.colorRequests.size(), 1u);
     EXPECT_EQ(fakes.dialogs.colorRequests[0].initial, Fundo);
 
     struct Caso {
         const char* item;
-        plat::OleColor DadidModulo::*cor;
+        std::int32_t DadidModulo::*cor;
     };
     for (const Caso& c : {Caso{"menuConfigurarCorFundo", &DadidModulo::CorFundo},
                           Caso{"menuConfigurarCorJogo", &DadidModulo::CorJogo},
@@ -270,7 +270,7 @@ TEST_F(Janela, AChosenColourStartsANewGameAndACancelledOneChangesNothing) {
         Jogar(4);
         fakes.dialogs.ExpectColor(plat::RGB(10, 20, 30));
         janela->Acao(c.item)->trigger();
-        EXPECT_EQ((*modulo).*c.cor, plat::RGB(10, 20, 30)) << c.item;
+        EXPECT_EQ((*modulo).*c.cor, std::int32_t(plat::RGB(10, 20, 30))) << c.item;
         EXPECT_TRUE(jogo().Partida.empty()) << c.item;
     }
     EXPECT_EQ(Ponto(2, 2), plat::RGB(10, 20, 30));
@@ -291,7 +291,7 @@ TEST_F(Janela, SettingsAreReadAtStartAndWrittenAtExit) {
     Guardar("Dificuldade", "3");
     modulo = std::make_unique<DadidModulo>();
     Iniciar();
-    EXPECT_EQ(modulo->CorFundo, plat::RGB(0, 255, 0));
+    EXPECT_EQ(modulo->CorFundo, std::int32_t(plat::RGB(0, 255, 0)));
     EXPECT_TRUE(modulo->Dupla);
     EXPECT_EQ(modulo->Dificuldade, 3);
     EXPECT_EQ(Ponto(2, 2), plat::RGB(0, 255, 0));
@@ -396,9 +396,10 @@ TEST_F(Janela, AReadOnlyProgramFolderReportsAtExitAndKeepsTheOldFile) {
 TEST_F(Janela, AFailedSettingsWriteIsReportedAtExit) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
     janela->close();
     EXPECT_EQ(fakes.dialogs.Last().title, "Jogo da Dadid 2.0");
+    EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     // The learning file is still written.
     EXPECT_TRUE(QFile::exists(CaminhoIA()));
