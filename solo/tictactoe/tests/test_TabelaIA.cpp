@@ -40,6 +40,17 @@ TEST(JogoSalvar, AWinIsStoredUnderItsEightFormsAndRaisedWhenPlayedAgain) {
     EXPECT_EQ(tabela.Registro(2, 1).codigo, 123546);
 }
 
+TEST(JogoSalvar, AFormRepeatingAnEarlierOneRaisesItAgain) {
+    // Cells 5 and 5 again under every symmetry: one entry, raised by each later form.
+    TabelaIA tabela;
+    JogoSalvar(tabela, "5");
+    EXPECT_EQ(Entradas(tabela, 1), (std::vector<std::pair<std::int32_t, int>>{{5, 8}}));
+    // Cells 1, 5 and 9 are fixed by the reflection in the diagonal 1-5-9: forms 1 and 2 meet.
+    JogoSalvar(tabela, "159");
+    EXPECT_EQ(tabela.Registro(1, 2).codigo, 159);
+    EXPECT_EQ(tabela.Registro(1, 2).contagem, 2);
+}
+
 TEST(JogoSalvar, CountsStopAt10000AndAFullTableChangesNoMore) {
     TabelaIA tabela;
     JogoSalvar(tabela, "14253");
