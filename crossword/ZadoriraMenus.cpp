@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "controls/ArquivosRecentes.h"
+#include "controls/SalvarJogo.h"
 #include "crossword/BackupRuvuzeze.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/EditarRuvuzeze.h"
@@ -358,9 +359,7 @@ void Zadorira::menuArquivoRecente_Click(int Index) {
             AbrirArquivoKWC(modulo_, *this, caminho);
             return;
         }
-        modulo_.Retorno = plat::MsgBox(
-            '\'' + caminho + QStringLiteral("'\r\rNão foi possível localizar o arquivo solicitado!"),
-            plat::vbInformation | plat::vbOKOnly, QStringLiteral("Abrir"));
+        modulo_.Retorno = ctl::ArquivoNaoLocalizado(caminho);
     } catch (const std::exception&) {
         ArquivosRecentes();
         modulo_.Retorno = plat::MsgBox(

@@ -1,6 +1,7 @@
 // The recent-files list in the crossword's menu: the items, opening a missing file and clearing.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,30 @@ TEST_F(Recentes, AStoreThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
     // The menu shows what the store holds.
     EXPECT_EQ(janela.Acao("menuArquivoRecente1")->text(), "&1 a.kwc");
     EXPECT_FALSE(janela.Acao("menuArquivoRecente2")->isVisible());
+}
+
+TEST_F(Recentes, ACommandLineGameThatCannotBeOpenedIsNotListed) {
+    fakes.shell.programFolder = fakes.shell.Root();
+    Guardar(1, "/jogos/a.kwc");
+    // The bytes of the name are not UTF-8: the file cannot be found, and the player is told.
+    const QString estranho = QFile::decodeName(QFile::encodeName(fakes.shell.Root()) + "/jogo\xe7.kwc");
+    fakes.shell.commandLine = {estranho};
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "'" + estranho + "'\r\rNão foi possível localizar o arquivo solicitado!");
+    Zadorira janela(modulo);
+    ASSERT_TRUE(janela.Form_Load());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(Chaves(), QStringList({"/jogos/a.kwc", "-", "-", "-"})) << "nothing written";
+
+    // A folder named like a game: the invalid-file message.
+    const QString pasta = fakes.shell.Root() + "/pasta.kwc";
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    fakes.shell.commandLine = {pasta};
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, pasta + "\r\rArquivo inválido ou corrompido!");
+    ZadoriraModulo outro;
+    Zadorira segunda(outro);
+    ASSERT_TRUE(segunda.Form_Load());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(Chaves(), QStringList({"/jogos/a.kwc", "-", "-", "-"})) << "nothing written";
 }
 
 }  // namespace
