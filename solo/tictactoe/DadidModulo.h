@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "controls/ConfiguracaoPrograma.h"
 #include "platform/Colors.h"
 #include "solo/tictactoe/TabelaIA.h"
 #include "solo/tictactoe/Tabuleiro.h"
 
 namespace dadid {
 
-inline const QString NomeAplicativo = QStringLiteral("Zambrix Zoz");
+using ctl::NomeAplicativo;
 // The program's title: its settings section and its messages' title.
 inline const QString TituloPrograma = QStringLiteral("Jogo da Dadid 2.0");
 
