@@ -1,23 +1,18 @@
 // Screenshots of the real window on an X server, for a person to look at: a game in progress and its end.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include "boardgames/battleship/Naval.h"
 #include "testing/Fakes.h"
+#include "testing/Telas.h"
 
 using namespace naval;
 
 namespace {
 
-QImage Tela(QWidget& janela) {
-    QCoreApplication::processEvents();
-    janela.repaint();
-    QCoreApplication::processEvents();
-    return QApplication::primaryScreen()->grabWindow(janela.winId()).toImage();
-}
+QImage Tela(QWidget& janela) { return plat::testing::FotoJanela(janela); }
 
 void Atirar(Naval& janela, int b, int c, int r) { janela.Picture1_MouseDown(b, 1, 0, 72 * c + 30, 64 * r + 30); }
 

@@ -1,23 +1,19 @@
 // Screenshots of the real window on an X server, for a person to look at: idle, choosing players, and a
 // one-player game in progress with its legal-move markers and a hint.
 #include <QApplication>
-#include <QScreen>
+#include <QTest>
 
 #include "platform/PictureBox.h"
 
 #include "solo/reversi/tests/JanelaTeste.h"
+#include "testing/Telas.h"
 
 using namespace reversi;
 using namespace reversi::teste;
 
 namespace {
 
-QImage Foto(QWidget& janela) {
-    QCoreApplication::processEvents();
-    janela.repaint();
-    QCoreApplication::processEvents();
-    return QApplication::primaryScreen()->grabWindow(janela.winId()).toImage();
-}
+QImage Foto(QWidget& janela) { return plat::testing::FotoJanela(janela); }
 
 void Guardar(const QImage& imagem, const char* nome) {
     EXPECT_FALSE(imagem.isNull()) << nome;

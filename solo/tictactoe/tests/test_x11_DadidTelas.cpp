@@ -1,26 +1,22 @@
 // Screenshots of the real window on an X server, for a person to look at: a won game with its strike line, and a
 // computer move with the developer overlay on.
 #include <QApplication>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include "platform/PictureBox.h"
 #include "solo/tictactoe/Dadid.h"
 #include "testing/Fakes.h"
+#include "testing/Telas.h"
 
 using namespace dadid;
 
 namespace {
 
-QImage Tela(QWidget& janela) {
-    QCoreApplication::processEvents();
-    janela.repaint();
-    QCoreApplication::processEvents();
-    return QApplication::primaryScreen()->grabWindow(janela.winId()).toImage();
-}
+QImage Tela(QWidget& janela) { return plat::testing::FotoJanela(janela); }
 
 class Telas : public ::testing::Test {
 protected:
