@@ -10,38 +10,45 @@ namespace ctl {
 ArquivosRecentes::ArquivosRecentes(QString app, QString secao, int entradas, QString prefixoChave)
     : app_(std::move(app)), secao_(std::move(secao)), entradas_(entradas), prefixoChave_(std::move(prefixoChave)) {}
 
-QStringList ArquivosRecentes::Ler() const {
+QStringList ArquivosRecentes::Lista(const std::function<QString(const QString&)>& valor) const {
     QStringList lista;
     for (int i = 1; i <= entradas_; ++i) {
-        const QString s = plat::GetSetting(app_, secao_, Chave(i), QString());
+        const QString s = valor(Chave(i));
         if (s.isEmpty()) break;
         lista << s;
     }
     return lista;
 }
 
-bool ArquivosRecentes::Gravar(const QString& caminho, QString* erro) const {
-    if (caminho.isEmpty()) return true;
-    QStringList atual;
-    try {
-        atual = Ler();
-    } catch (const plat::Error& e) {
-        if (erro) *erro = e.Description();
-        return false;
-    }
-    return Escrever(NovaOrdem(atual, caminho, entradas_), erro);
+QStringList ArquivosRecentes::Ler() const {
+    return Lista([this](const QString& chave) { return plat::GetSetting(app_, secao_, chave, QString()); });
 }
 
-bool ArquivosRecentes::Excluir(QString* erro) const { return Escrever(QStringList(), erro); }
+bool ArquivosRecentes::Gravar(const QString& caminho, QString* erro) const {
+    if (caminho.isEmpty()) return true;
+    return Atualizar([&](const QStringList& atual) { return NovaOrdem(atual, caminho, entradas_); }, erro);
+}
 
-bool ArquivosRecentes::Escrever(const QStringList& valores, QString* erro) const {
-    try {
-        for (int i = 1; i <= entradas_; ++i) plat::SaveSetting(app_, secao_, Chave(i), valores.value(i - 1));
-    } catch (const plat::Error& e) {
-        if (erro) *erro = e.Description();
-        return false;
-    }
-    return true;
+bool ArquivosRecentes::Excluir(QString* erro) const {
+    return Atualizar([](const QStringList&) { return QStringList(); }, erro);
+}
+
+bool ArquivosRecentes::Atualizar(const std::function<QStringList(const QStringList&)>& mudar, QString* erro) const {
+    using Valores = plat::Settings::SettingsValues;
+    plat::Settings& store = *plat::Current().settings;
+    // Under the store's lock the list is taken as it is now, so entries another running copy wrote stay.
+    const bool gravado = store.UpdateSettings(app_, secao_, [&](const Valores& valores) {
+        const QStringList nova = mudar(Lista([&valores](const QString& chave) {
+            for (const auto& [k, v] : valores)
+                if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+            return QString();
+        }));
+        Valores escrever;
+        for (int i = 1; i <= entradas_; ++i) escrever.emplace_back(Chave(i), nova.value(i - 1));
+        return escrever;
+    });
+    if (!gravado && erro) *erro = store.LastError();
+    return gravado;
 }
 
 QStringList ArquivosRecentes::NovaOrdem(const QStringList& antiga, const QString& atual, int entradas) {
