@@ -55,6 +55,8 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
 
 int VirtualKey(const QKeyEvent* event) {
     const int k = event->key();
+    // The keypad's digits have codes of their own (vbKeyNumpad0 to 9); with Num Lock off it sends the arrows.
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && (event->modifiers() & Qt::KeypadModifier)) return 96 + (k - Qt::Key_0);
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     static constexpr std::pair<int, int> table[] = {
         {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
