@@ -14,7 +14,15 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-// The runtime's FillStyle numbers as brushes: 0 solid, 1 none, 2..7 hatches.
+QStringList SplitLines(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t.split(u'\n');
+}
+
+}  // namespace
+
 Brush FillStyleBrush(int style, OleColor color) {
     switch (style) {
     case 0: return Brush::SolidColor(color);
@@ -27,15 +35,6 @@ Brush FillStyleBrush(int style, OleColor color) {
     default: return Brush::Hollow();
     }
 }
-
-QStringList SplitLines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t.split(u'\n');
-}
-
-}  // namespace
 
 int ButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
