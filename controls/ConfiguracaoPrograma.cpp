@@ -58,6 +58,8 @@ void ErroLerConfiguracao(const QString& secao, const QString& aplicativo) {
     plat::End();
 }
 
+bool ArquivoIlegivel() { return plat::ReportUnreadableSettings(); }
+
 bool LerTexto(const QString& aplicativo, const QString& secao, const QString& chave, const QString& padrao,
               QString& texto) {
     try {

@@ -60,6 +60,9 @@ template <class Modulo>
 bool GravarConfiguracao(const Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                         const QString& aplicativo = NomeAplicativo);
 
+// True, after saying so (path and reason), when the store exists but cannot be read: the program goes on with its
+// defaults and the file is left as it is.
+bool ArquivoIlegivel();
 // The store's read and write, answering a failure as false.
 bool LerTexto(const QString& aplicativo, const QString& secao, const QString& chave, const QString& padrao,
               QString& texto);
@@ -111,6 +114,8 @@ bool CampoDoTexto(Modulo& modulo, const typename ItemConfiguracao<Modulo>::Campo
 template <class Modulo>
 bool LerConfiguracao(Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                      const QString& aplicativo) {
+    // An unreadable file answers every key with its default; deleting its section would do nothing.
+    ArquivoIlegivel();
     for (const ItemConfiguracao<Modulo>& item : tabela) {
         QString texto;
         if (!LerTexto(aplicativo, secao, item.chave, item.padrao, texto) || !CampoDoTexto(modulo, item.campo, texto)) {

@@ -14,7 +14,6 @@
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/WMFctl.h"
-#include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/DigitarOverlay.h"
@@ -250,7 +249,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
             }
         }
     }
-    // A store that refuses the settings is reported; the window still closes.
+    // The game is saved by now; a settings store that cannot be written is reported and the program still closes.
     if (!SalvarArquivoConfiguracao(modulo_))
         modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
                                        TituloPrograma);

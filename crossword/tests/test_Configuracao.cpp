@@ -83,6 +83,21 @@ TEST_F(Configuracao, UnreadableValueDeletesTheSectionAndEnds) {
     EXPECT_FALSE(LerArquivoConfiguracao(m, 65536));
 }
 
+// A settings file that exists but cannot be read: said with its path and reason, defaults, nothing deleted.
+TEST_F(Configuracao, AnUnreadableStoreStartsWithTheDefaultsAndKeepsTheFile) {
+    fakes.settings.unreadable = "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied";
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QString::fromUtf8("Não foi possível ler o arquivo de configurações!\r\r"
+                                                             "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied"
+                                                             "\r\rO programa será iniciado com as configurações padrão."));
+    ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(fakes.dialogs.Last().title, "Erro");
+    EXPECT_FALSE(fakes.exit.ended);
+    EXPECT_EQ(fakes.settings.failedWrites, 0) << "no delete is tried";
+    EXPECT_EQ(modulo.CorIdentificador, 9);
+    EXPECT_FALSE(SalvarArquivoConfiguracao(modulo));
+}
+
 TEST_F(Configuracao, WritesEveryKeyInItsOrder) {
     ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
     modulo.ComSom = false;
