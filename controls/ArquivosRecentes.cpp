@@ -1,6 +1,7 @@
 // The recent-files list kept in the settings store.
 #include "controls/ArquivosRecentes.h"
 
+#include <functional>
 #include <utility>
 
 #include "platform/Services.h"
@@ -22,26 +23,32 @@ QStringList ArquivosRecentes::Ler() const {
 
 bool ArquivosRecentes::Gravar(const QString& caminho, QString* erro) const {
     if (caminho.isEmpty()) return true;
-    QStringList atual;
-    try {
-        atual = Ler();
-    } catch (const plat::Error& e) {
-        if (erro) *erro = e.Description();
-        return false;
-    }
-    return Escrever(NovaOrdem(atual, caminho, entradas_), erro);
+    // The list as stored now, under the writers' lock, so that another copy's newest entries are kept.
+    return Escrever([&](const QStringList& atual) { return NovaOrdem(atual, caminho, entradas_); }, erro);
 }
 
-bool ArquivosRecentes::Excluir(QString* erro) const { return Escrever(QStringList(), erro); }
+bool ArquivosRecentes::Excluir(QString* erro) const {
+    return Escrever([](const QStringList&) { return QStringList(); }, erro);
+}
 
-bool ArquivosRecentes::Escrever(const QStringList& valores, QString* erro) const {
-    try {
-        for (int i = 1; i <= entradas_; ++i) plat::SaveSetting(app_, secao_, Chave(i), valores.value(i - 1));
-    } catch (const plat::Error& e) {
-        if (erro) *erro = e.Description();
-        return false;
-    }
-    return true;
+bool ArquivosRecentes::Escrever(const std::function<QStringList(const QStringList&)>& nova, QString* erro) const {
+    plat::Settings& store = *plat::Current().settings;
+    const bool ok = store.UpdateSettings(app_, secao_, [&](const plat::Settings::SettingsValues& secao) {
+        QStringList atual;
+        for (int i = 1; i <= entradas_; ++i) {
+            QString valor;
+            for (const auto& [chave, texto] : secao)
+                if (chave.compare(Chave(i), Qt::CaseInsensitive) == 0) valor = texto;
+            if (valor.isEmpty()) break;
+            atual << valor;
+        }
+        const QStringList valores = nova(atual);
+        plat::Settings::SettingsValues gravar;
+        for (int i = 1; i <= entradas_; ++i) gravar.emplace_back(Chave(i), valores.value(i - 1));
+        return gravar;
+    });
+    if (!ok && erro) *erro = store.LastError();
+    return ok;
 }
 
 QStringList ArquivosRecentes::NovaOrdem(const QStringList& antiga, const QString& atual, int entradas) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ctl {
 
 class ArquivosRecentes {
@@ -31,7 +33,8 @@ public:
     static QString Legenda(int n, const QString& caminho);
 
 private:
-    bool Escrever(const QStringList& valores, QString* erro) const;
+    // Stores the list that nova makes of the one stored now, under the store's lock.
+    bool Escrever(const std::function<QStringList(const QStringList&)>& nova, QString* erro) const;
 
     QString app_;
     QString secao_;
