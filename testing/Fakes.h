@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "platform/Keyboard.h"
 #include "platform/Services.h"
 
 namespace plat::testing {
@@ -225,6 +227,13 @@ public:
     std::vector<int> keysDown;
 };
 
+// Keys the test holds down, by virtual-key code.
+class FakeKeyboard : public Keyboard {
+public:
+    bool KeyDown(int vk) const override { return keysDown.count(vk) > 0; }
+    std::set<int> keysDown;
+};
+
 // Timers that tick only when the test says so.
 class FakeTimers : public Timers {
 public:
@@ -269,6 +278,7 @@ public:
     FakeExit exit;
     FakePointer pointer;
     FakeTimers timers;
+    FakeKeyboard keyboard;
 
 private:
     Services previous_;
