@@ -34,6 +34,7 @@
 #include "platform/Colors.h"
 
 #include "platform/Clipboard.h"
+#include "platform/LockKeysX11.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
@@ -355,6 +356,7 @@ public:
         default: return false;
         }
     }
+    bool LockKeyOn(LockKey key) const override { return X11LockKeyOn(key); }
 };
 
 class RealTimerBackend : public TimerBackend {
