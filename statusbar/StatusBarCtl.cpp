@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 #include "platform/PictureBox.h"
 #include "platform/RasterCanvas.h"
@@ -122,7 +123,8 @@ const StatusBarCls& StatusBarCtl::Painel(int Index) const {
 }
 
 void StatusBarCtl::Notificar(const QString& nome) {
-    falhaMostrada_ = false;
+    // The change that made a drawing fail does not count; any later one lets the failure be reported again.
+    if (!std::exchange(falhaRecente_, false)) falhaMostrada_ = false;
     emit PropertyChanged(nome);
 }
 

@@ -201,6 +201,7 @@ private:
     bool drawing_ = false;
     bool userMode_ = true;
     bool falhaMostrada_ = false;
+    bool falhaRecente_ = false;
     int gripperDrags_ = 0;
     plat::TimerControl timer_;
 };

@@ -48,6 +48,7 @@ void StatusBarCtl::DrawStatusBar(bool full) {
         // One box for a failure, until a property changes; what was drawn stays.
         if (!falhaMostrada_) {
             falhaMostrada_ = true;
+            falhaRecente_ = true;
             plat::MsgBox("Error [" + e.Description() +
                              "] in procedure 'DrawStatusBar()' at Benutzersteuerelement StatusBarCtl",
                          plat::vbOKOnly, QGuiApplication::applicationDisplayName());
