@@ -62,11 +62,38 @@ TabelaRecordes TabelaRecordes::Ler(const QString& app, const QString& secao) {
     return t;
 }
 
-void TabelaRecordes::Gravar(const QString& app, const QString& secao) const {
+bool TabelaRecordes::Gravar(const QString& app, const QString& secao) const {
     for (int d = 1; d <= NumDificuldadesRecordes; ++d) {
-        plat::SaveSetting(app, secao, ChaveRecordistas(d), Juntar(Dificuldade(d).Recordistas));
-        plat::SaveSetting(app, secao, ChaveRecordes(d), Juntar(Dificuldade(d).Recordes));
+        if (!plat::SaveSetting(app, secao, ChaveRecordistas(d), Juntar(Dificuldade(d).Recordistas)) ||
+            !plat::SaveSetting(app, secao, ChaveRecordes(d), Juntar(Dificuldade(d).Recordes)))
+            return false;
     }
+    return true;
+}
+
+bool TabelaRecordes::InserirGravando(const QString& app, const QString& secao, int d, const QString& nome,
+                                     std::int64_t decorrido) {
+    Dificuldade(d);  // range check before the store is touched
+    TabelaRecordes atual;
+    const auto mudar = [&](const plat::Settings::SettingsValues& valores) {
+        const auto valor = [&](const QString& chave) {
+            for (const auto& [k, v] : valores) {
+                if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+            }
+            return QString();
+        };
+        atual = TabelaRecordes();
+        for (int i = 1; i <= NumDificuldadesRecordes; ++i)
+            atual.Dificuldade(i) = DeTextos(valor(ChaveRecordistas(i)), valor(ChaveRecordes(i)));
+        const int k = atual.Posicao(d, decorrido);
+        if (k < 0) return plat::Settings::SettingsValues{};
+        atual.Inserir(d, k, nome, decorrido);
+        return plat::Settings::SettingsValues{{ChaveRecordistas(d), Juntar(atual.Dificuldade(d).Recordistas)},
+                                              {ChaveRecordes(d), Juntar(atual.Dificuldade(d).Recordes)}};
+    };
+    if (!plat::Current().settings->UpdateSettings(app, secao, mudar)) return false;
+    *this = atual;
+    return true;
 }
 
 ListaRecordes& TabelaRecordes::Dificuldade(int d) {

@@ -33,8 +33,13 @@ public:
     // Reads the six keys of the program's section; missing keys give empty lists and older, shorter
     // tables are converted in memory only.
     static TabelaRecordes Ler(const QString& app, const QString& secao);
-    // Writes all six keys at once.
-    void Gravar(const QString& app, const QString& secao) const;
+    // Writes all six keys; false when the store could not be written (its LastError says why).
+    bool Gravar(const QString& app, const QString& secao) const;
+    // Stores a new entry of difficulty d as another running copy may have left the table: under the store's
+    // lock the stored table is read again, the entry placed where its time belongs in it (nowhere when
+    // eight equal or better times are there by now) and only difficulty d's two keys written. This table
+    // becomes the stored one. False when the store could not be written.
+    bool InserirGravando(const QString& app, const QString& secao, int d, const QString& nome, std::int64_t decorrido);
 
     // Builds the lists of one difficulty from the two stored values, converting an older table.
     static ListaRecordes DeTextos(const QString& recordistas, const QString& recordes);

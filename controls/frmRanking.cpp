@@ -130,7 +130,7 @@ void frmRanking::Form_Load() {
     // A store that cannot be read shows empty tables; they are then never written over the stored ones.
     try {
         tabela_ = TabelaRecordes::Ler(cfg_.aplicacao, cfg_.secao);
-        tabelaLida_ = true;
+        tabelaLida_ = plat::Current().settings->ReadError().isEmpty();
     } catch (const plat::Error&) {
         tabela_ = TabelaRecordes();
         tabelaLida_ = false;
@@ -180,12 +180,19 @@ void frmRanking::FinalizouJogo() {
         const QString resposta = plat::Trim(plat::InputBox(prompt, QStringLiteral("Recordista"), QString()));
         *partida_.Retorno = resposta;
         const QString nome = NomeRecordista(resposta);
+        // Another running copy may have stored a record since the dialog opened: the entry goes into the table as it is now.
         if (!nome.isEmpty()) {
-            tabela_.Inserir(d, k, nome, decorrido);
+            bool gravou = false;
+            QString erro;
             try {
-                tabela_.Gravar(cfg_.aplicacao, cfg_.secao);
+                gravou = tabela_.InserirGravando(cfg_.aplicacao, cfg_.secao, d, nome, decorrido);
+                if (!gravou) erro = plat::Current().settings->LastError();
             } catch (const plat::Error& e) {
-                plat::MsgBox(QString::fromUtf8("Ocorreu um erro inesperado!") + QStringLiteral("\r\r") + e.Description(),
+                erro = e.Description();
+            }
+            if (!gravou) {
+                tabela_.Inserir(d, k, nome, decorrido);  // shown for this run, though it could not be kept
+                plat::MsgBox(QString::fromUtf8("Ocorreu um erro inesperado!") + QStringLiteral("\r\r") + erro,
                              plat::vbCritical, QStringLiteral("Recordista"));
             }
         }

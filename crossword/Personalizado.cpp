@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/EnterComoTab.h"
 #include "controls/MensagemCtl.h"
 #include "controls/PlanilhaExcelCtl.h"
 #include "controls/XPButtonCtl.h"
@@ -124,6 +125,7 @@ Personalizado::Personalizado(ZadoriraModulo& modulo, JanelaPersonalizado& princi
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Largura, Altura);
     CriarControles();
+    ctl::EnterComoTab(this);
     Form_Load();
 }
 
@@ -364,11 +366,6 @@ void Personalizado::Text1_LostFocus(int indice) {
 bool Personalizado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // Enter never reaches a control: it moves on as Tab does.
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         const auto it = std::find(Text1.begin(), Text1.end(), objeto);
         // Only keys that type a character are filtered, as the runtime's KeyPress saw them; Delete types none.
         if (it != Text1.end() && !tecla->text().isEmpty() && tecla->key() != Qt::Key_Delete &&

@@ -12,6 +12,15 @@ Services& Installed() {
 
 Services& Current() { return Installed(); }
 
+bool ReportUnreadableSettings() {
+    const QString reason = Current().settings->ReadError();
+    if (reason.isEmpty()) return false;
+    MsgBox(QStringLiteral("Não foi possível ler o arquivo de configurações!\r\r") + reason +
+               QStringLiteral("\r\rO programa será iniciado com as configurações padrão."),
+           vbCritical | vbOKOnly, QStringLiteral("Erro"));
+    return true;
+}
+
 Services Install(const Services& services) {
     Services previous = Installed();
     Installed() = services;

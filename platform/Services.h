@@ -124,16 +124,29 @@ public:
 class Settings {
 public:
     virtual ~Settings() = default;
-    // Sections and keys compare without regard to case. Failures throw plat::Error.
+    // Sections and keys compare without regard to case. A store that exists but cannot be read gives the
+    // defaults and ReadError says why. An empty application, section or key throws plat::Error 5.
     virtual QString GetSetting(const QString& app, const QString& section, const QString& key,
                                const QString& defaultValue = QString()) = 0;
-    virtual void SaveSetting(const QString& app, const QString& section, const QString& key,
+    // Writes return false when the store could not be written (LastError then says why); the old file stays.
+    virtual bool SaveSetting(const QString& app, const QString& section, const QString& key,
                              const QString& value) = 0;
     // Deletes the whole section.
-    virtual void DeleteSetting(const QString& app, const QString& section) = 0;
-    virtual void DeleteSetting(const QString& app, const QString& section, const QString& key) = 0;
+    virtual bool DeleteSetting(const QString& app, const QString& section) = 0;
+    virtual bool DeleteSetting(const QString& app, const QString& section, const QString& key) = 0;
     // Key/value pairs of a section in stored order.
     virtual std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section) = 0;
+    // Read-modify-write of one section under the writers' lock, for values that two programs may change at
+    // once (records, recent files): change gets the section as it is now and returns the keys to store
+    // (an empty value is stored as empty, not deleted). False, with LastError, when the store could not be
+    // read or written; change then may not have run.
+    using SettingsValues = std::vector<std::pair<QString, QString>>;
+    virtual bool UpdateSettings(const QString& app, const QString& section,
+                                const std::function<SettingsValues(const SettingsValues& current)>& change) = 0;
+    // Why the last failed write failed.
+    virtual QString LastError() const = 0;
+    // Why a store that exists cannot be read (its path and the system's reason), or empty when it can.
+    virtual QString ReadError() = 0;
 };
 
 // ---- Sound ----
@@ -277,10 +290,13 @@ inline int ShowModal(QWidget* window, QWidget* owner) { return Current().dialogs
 inline QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& def = QString()) {
     return Current().settings->GetSetting(app, section, key, def);
 }
-inline void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
-    Current().settings->SaveSetting(app, section, key, value);
+inline bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    return Current().settings->SaveSetting(app, section, key, value);
 }
-inline void DeleteSetting(const QString& app, const QString& section) { Current().settings->DeleteSetting(app, section); }
+inline bool DeleteSetting(const QString& app, const QString& section) { return Current().settings->DeleteSetting(app, section); }
+// When the settings store exists but cannot be read, says so (path and reason) and returns
+// true: the program then starts with its defaults, and the store refuses writes so the file is not lost.
+bool ReportUnreadableSettings();
 inline void Beep() { Current().sound->Beep(); }
 inline void End(int code = 0) { Current().exit->End(code); }
 

@@ -1,9 +1,11 @@
-// The per-user settings store: one readable text file, re-read on every call, locked and replaced atomically
-// on every change so that programs of the suite writing at the same time never lose each other's keys.
+// The per-user settings store: one readable text file, parsed once and re-read when it changes, locked and
+// replaced atomically on every change so that programs of the suite writing at the same time never lose each other's keys.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,31 +33,58 @@ public:
     // Held with flock around every read-modify-write; never deleted, so every writer locks the same file.
     QString LockPath() const { return path_ + QStringLiteral(".lock"); }
 
-    // Reads raise error 75 when the file exists but cannot be read; writes when it cannot be replaced
-    // (the old file stays intact). Writing with an empty application, section or key raises error 5;
-    // deleting what is not there does nothing.
+    // A store that exists but cannot be read (or is not a regular file, or is too big) gives the defaults
+    // and refuses every write, so the file is never written over. Writes that fail (a folder that cannot
+    // be made or written, a full disk) return false and leave the old file intact. Writing with an empty
+    // application, section or key raises error 5; deleting what is not there does nothing.
     QString GetSetting(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue = QString()) override;
-    void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
-    void DeleteSetting(const QString& app, const QString& section) override;
-    void DeleteSetting(const QString& app, const QString& section, const QString& key) override;
+    bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
+    bool DeleteSetting(const QString& app, const QString& section) override;
+    bool DeleteSetting(const QString& app, const QString& section, const QString& key) override;
     std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section) override;
+    bool UpdateSettings(const QString& app, const QString& section,
+                        const std::function<SettingsValues(const SettingsValues& current)>& change) override;
+    QString LastError() const override { return lastError_; }
+    QString ReadError() override;
+
+    // The file is refused above this size.
+    static constexpr qint64 kLimite = 16 * 1024 * 1024;
 
     struct Section {
         QString app;
         QString name;
         std::vector<std::pair<QString, QString>> entries;
+        QHash<QString, qsizetype> index;  // case-folded key to its place in entries
     };
-    using Document = std::vector<Section>;
+    struct Document {
+        std::vector<Section> sections;
+        QHash<QString, qsizetype> index;  // case-folded application and section to its place in sections
+    };
 
 private:
-    Document Load() const;
-    void Store(const Document& document) const;
+    // What identifies one version of the file: a rename gives a new inode, an edit a new size or time.
+    struct Stamp {
+        bool exists = false;
+        qint64 inode = 0, size = 0, mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampNow() const;
+    // The parsed file as it is now, from the cache when the file has not changed since it was read.
+    const Document& Current();
+    // Reads the file into the cache; false (readError_ set) when it exists but cannot be read.
+    bool Reload(const Stamp& stamp);
+    bool Store(const Document& document);
     // Locks, reads the file as it is now, applies change and writes the result when change returns true.
     template <typename Change>
-    void Modify(Change change);
+    bool Modify(Change change);
+    bool Fail(const QString& reason);
 
     QString path_;
+    Document cache_;
+    std::optional<Stamp> cached_;
+    QString readError_;
+    QString lastError_;
 };
 
 }  // namespace plat

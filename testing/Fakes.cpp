@@ -169,6 +169,7 @@ int FakeDialogs::ShowModal(QWidget* window, QWidget*) {
 QString FakeSettings::GetSetting(const QString& app, const QString& section, const QString& key,
                                  const QString& defaultValue) {
     if (failReads) throw Error(5, "Erro ao ler as configurações");
+    if (!unreadable.isEmpty()) return defaultValue;
     const auto it = data_.find(SectionKey(app, section));
     if (it == data_.end()) return defaultValue;
     for (const auto& [k, v] : it->second) {
@@ -177,36 +178,68 @@ QString FakeSettings::GetSetting(const QString& app, const QString& section, con
     return defaultValue;
 }
 
-void FakeSettings::SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
-    if (failWrites) throw Error(5, "Erro ao gravar as configurações");
+bool FakeSettings::RefuseWrite() {
+    if (!failWrites && unreadable.isEmpty()) return false;
+    ++failedWrites;
+    lastError_ = unreadable.isEmpty() ? QStringLiteral("Erro ao gravar as configurações") : unreadable;
+    return true;
+}
+
+bool FakeSettings::SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    if (RefuseWrite()) return false;
     ++writes;
     auto& entries = data_[SectionKey(app, section)];
     for (auto& [k, v] : entries) {
         if (k.compare(key, Qt::CaseInsensitive) == 0) {
             v = value;
-            return;
+            return true;
         }
     }
     entries.emplace_back(key, value);
+    return true;
 }
 
-void FakeSettings::DeleteSetting(const QString& app, const QString& section) {
-    if (failWrites) throw Error(5, "Erro ao gravar as configurações");
+bool FakeSettings::DeleteSetting(const QString& app, const QString& section) {
+    if (RefuseWrite()) return false;
     data_.erase(SectionKey(app, section));
+    return true;
 }
 
-void FakeSettings::DeleteSetting(const QString& app, const QString& section, const QString& key) {
-    if (failWrites) throw Error(5, "Erro ao gravar as configurações");
+bool FakeSettings::DeleteSetting(const QString& app, const QString& section, const QString& key) {
+    if (RefuseWrite()) return false;
     auto it = data_.find(SectionKey(app, section));
-    if (it == data_.end()) return;
+    if (it == data_.end()) return true;
     auto& entries = it->second;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [&](const auto& e) { return e.first.compare(key, Qt::CaseInsensitive) == 0; }),
                   entries.end());
+    return true;
+}
+
+bool FakeSettings::UpdateSettings(const QString& app, const QString& section,
+                                  const std::function<SettingsValues(const SettingsValues& current)>& change) {
+    if (failReads) throw Error(5, "Erro ao ler as configurações");
+    if (RefuseWrite()) return false;
+    // What another program wrote before the lock was taken is what the change sees.
+    if (auto other = std::exchange(beforeUpdate, nullptr)) other();
+    const auto it = data_.find(SectionKey(app, section));
+    const SettingsValues values = change(it == data_.end() ? SettingsValues{} : it->second);
+    for (const auto& [key, value] : values) {
+        ++writes;
+        auto& entries = data_[SectionKey(app, section)];
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const auto& e) { return e.first.compare(key, Qt::CaseInsensitive) == 0; });
+        if (found != entries.end())
+            found->second = value;
+        else
+            entries.emplace_back(key, value);
+    }
+    return true;
 }
 
 std::vector<std::pair<QString, QString>> FakeSettings::GetAllSettings(const QString& app, const QString& section) {
     if (failReads) throw Error(5, "Erro ao ler as configurações");
+    if (!unreadable.isEmpty()) return {};
     const auto it = data_.find(SectionKey(app, section));
     return it == data_.end() ? std::vector<std::pair<QString, QString>>{} : it->second;
 }

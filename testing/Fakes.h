@@ -121,24 +121,36 @@ private:
     std::vector<Prompt> shown_;
 };
 
-// In memory; can be told to fail.
+// In memory; can be told to fail: failReads makes reads throw, failWrites makes writes return false,
+// unreadable plays a store that exists but cannot be read (defaults, writes refused).
 class FakeSettings : public Settings {
 public:
     QString GetSetting(const QString& app, const QString& section, const QString& key,
                        const QString& defaultValue) override;
-    void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
-    void DeleteSetting(const QString& app, const QString& section) override;
-    void DeleteSetting(const QString& app, const QString& section, const QString& key) override;
+    bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
+    bool DeleteSetting(const QString& app, const QString& section) override;
+    bool DeleteSetting(const QString& app, const QString& section, const QString& key) override;
     std::vector<std::pair<QString, QString>> GetAllSettings(const QString& app, const QString& section) override;
+    bool UpdateSettings(const QString& app, const QString& section,
+                        const std::function<SettingsValues(const SettingsValues& current)>& change) override;
+    QString LastError() const override { return lastError_; }
+    QString ReadError() override { return unreadable; }
+    // Runs at the start of the next UpdateSettings, before its read: another program writing meanwhile.
+    std::function<void()> beforeUpdate;
 
     bool failReads = false;
     bool failWrites = false;
+    QString unreadable;
     int writes = 0;
+    int failedWrites = 0;
     // The stored value, or nullopt when the key is absent.
     std::optional<QString> Stored(const QString& app, const QString& section, const QString& key) const;
 
 private:
     static QString SectionKey(const QString& app, const QString& section) { return (app + '\x1f' + section).toLower(); }
+    // True (counted, with the reason kept) when this write must fail.
+    bool RefuseWrite();
+    QString lastError_;
     // section key -> ordered (key, value)
     std::map<QString, std::vector<std::pair<QString, QString>>> data_;
 };

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/Services.h"
 
@@ -16,6 +17,16 @@ namespace plat::testing {
 QByteArray ReadBytes(const QString& path);
 // Writes the bytes, failing the test when the file cannot be written.
 void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Files that are not what they seem, for the readers' tests: each fails the test when it cannot be made.
+void MakeFifo(const QString& path);
+void MakeLink(const QString& path, const QString& target);  // e.g. to /dev/zero
+void MakeSparse(const QString& path, qint64 size);
+// True when permissions do not stop this process (root).
+bool IgnoresPermissions();
+// Runs body where file permissions apply: here, or as root in a forked child that became user nobody.
+// The result is body's, or -1 when the child could not drop its rights or died.
+int WithPermissions(const std::function<int()>& body);
 
 // The number of the plat::Error the call raises, or 0 when it raises none.
 template <typename Call>

@@ -1,7 +1,10 @@
 // Record tables: rating bands, placing a time, the stored form and the conversion of older tables.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "controls/TabelaRecordes.h"
+#include "platform/SettingsStore.h"
 #include "testing/Fakes.h"
 
 using namespace ctl;
@@ -140,4 +143,44 @@ TEST(TabelaRecordes, OldTableWithoutAHolderKeepsItsTime) {
     const ListaRecordes l = TabelaRecordes::DeTextos("", "7");
     EXPECT_EQ(l.Recordes[0], "7");
     EXPECT_EQ(l.Recordistas[0], "");
+}
+
+// Two running copies, each with its own store on one file, each storing a name from a table read before the other's.
+TEST(TabelaRecordes, TwoCopiesStoringAtOnceKeepBothEntries) {
+    plat::testing::FakeServices fakes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    plat::SettingsStore primeira(path);
+    plat::SettingsStore segunda(path);
+    ASSERT_TRUE(primeira.SaveSetting(kApp, kSecao, "Recordista 3", "Zeca"));
+    ASSERT_TRUE(primeira.SaveSetting(kApp, kSecao, "Recorde 3", "900"));
+
+    const auto usar = [&](plat::Settings& store) { plat::Current().settings = &store; };
+    usar(primeira);
+    TabelaRecordes a = TabelaRecordes::Ler(kApp, kSecao);
+    usar(segunda);
+    TabelaRecordes b = TabelaRecordes::Ler(kApp, kSecao);
+
+    usar(primeira);
+    ASSERT_TRUE(a.InserirGravando(kApp, kSecao, 1, "Ana", 300));
+    usar(segunda);
+    ASSERT_TRUE(b.InserirGravando(kApp, kSecao, 1, "Bia", 200));
+    EXPECT_EQ(b.Dificuldade(1).Recordistas[0], "Bia");
+    EXPECT_EQ(b.Dificuldade(1).Recordistas[1], "Ana");
+
+    usar(primeira);
+    const TabelaRecordes lida = TabelaRecordes::Ler(kApp, kSecao);
+    EXPECT_EQ(lida, b);
+    EXPECT_EQ(lida.Dificuldade(3).Recordistas[0], "Zeca");
+    plat::Current().settings = &fakes.settings;
+}
+
+TEST(TabelaRecordes, AStoreThatCannotBeWrittenIsReportedAndTheTableKept) {
+    plat::testing::FakeServices fakes;
+    TabelaRecordes t;
+    fakes.settings.failWrites = true;
+    EXPECT_FALSE(t.InserirGravando(kApp, kSecao, 2, "Ana", 10));
+    EXPECT_FALSE(fakes.settings.LastError().isEmpty());
+    EXPECT_EQ(t, TabelaRecordes());
+    EXPECT_FALSE(t.Gravar(kApp, kSecao));
 }

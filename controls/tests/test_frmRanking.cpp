@@ -58,7 +58,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Ranking, FirstRecordAsksTheNameAndWritesAllSixKeysAtOnce) {
+TEST_F(Ranking, FirstRecordAsksTheNameAndWritesOnlyItsDifficulty) {
     fakes.dialogs.ExpectInputBox("   Maximiliano de Souza Pereira  ");
     frmRanking f(Config(), Fim(2, 12 * 60 + 34), nullptr);
 
@@ -70,7 +70,7 @@ TEST_F(Ranking, FirstRecordAsksTheNameAndWritesAllSixKeysAtOnce) {
     EXPECT_EQ(Guardado("Recordista 2"), Lista({"Maximiliano de Souza"}));
     EXPECT_EQ(Guardado("Recorde 2"), Lista({"754"}));
     for (const char* chave : {"Recordista 1", "Recorde 1", "Recordista 3", "Recorde 3"})
-        EXPECT_EQ(Guardado(chave), QString(7, kVT)) << chave;
+        EXPECT_FALSE(Guardado(chave).has_value()) << chave;
     EXPECT_EQ(tempoInicial, 754.0f);
     EXPECT_EQ(std::get<QString>(retorno), "Maximiliano de Souza Pereira");
     EXPECT_EQ(log, QStringList{"finalizar"});
@@ -140,11 +140,42 @@ TEST_F(Ranking, GameAcrossMidnightCountsOnInsteadOfGoingNegative) {
 }
 
 TEST_F(Ranking, UnreadableStoreIsNeverOverwritten) {
-    fakes.settings.failReads = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    for (const bool lancaErro : {true, false}) {
+        fakes.settings.failReads = lancaErro;
+        fakes.settings.unreadable = lancaErro ? QString() : QStringLiteral("/cfg/settings.ini: Permission denied");
+        fakes.dialogs.ExpectMsgBox(plat::vbOK);
+        frmRanking f(Config(), Fim(1, 100), nullptr);
+        EXPECT_EQ(fakes.settings.writes + fakes.settings.failedWrites, 0);
+        EXPECT_EQ(fakes.dialogs.Last().kind, plat::testing::Prompt::Kind::MsgBox);
+    }
+}
+
+// Two copies each finish a game with the prompt open: the name stored second joins the first's, which
+// the other copy wrote after this dialog read the table.
+TEST_F(Ranking, ARecordStoredByAnotherCopyMeanwhileIsKept) {
+    Guardar(1, {"Bia"}, {"50"});
+    Guardar(3, {"Caio"}, {"999"});
+    fakes.dialogs.ExpectInputBox("Ana");
+    fakes.settings.beforeUpdate = [this] {
+        Guardar(1, {"Bia", "Davi"}, {"50", "80"});
+        Guardar(3, {"Outro"}, {"5"});
+    };
     frmRanking f(Config(), Fim(1, 100), nullptr);
-    EXPECT_EQ(fakes.settings.writes, 0);
-    EXPECT_EQ(fakes.dialogs.Last().kind, plat::testing::Prompt::Kind::MsgBox);
+    EXPECT_EQ(Guardado("Recordista 1"), Lista({"Bia", "Davi", "Ana"}));
+    EXPECT_EQ(Guardado("Recorde 1"), Lista({"50", "80", "100"}));
+    EXPECT_EQ(Guardado("Recordista 3"), Lista({"Outro"}));  // another difficulty is not written back
+    EXPECT_EQ(f.Tabela().Dificuldade(1).Recordistas[2], "Ana");
+}
+
+// The other copy filled the table with better times meanwhile: the entry has no place and nothing is written.
+TEST_F(Ranking, AnEntryPushedOutMeanwhileIsNotWritten) {
+    fakes.dialogs.ExpectInputBox("Ana");
+    fakes.settings.beforeUpdate = [this] {
+        Guardar(2, {"a", "b", "c", "d", "e", "f", "g", "h"}, {"1", "2", "3", "4", "5", "6", "7", "8"});
+    };
+    frmRanking f(Config(), Fim(2, 100), nullptr);
+    EXPECT_EQ(Guardado("Recorde 2"), Lista({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
 TEST_F(Ranking, FailedWriteIsReported) {

@@ -83,6 +83,21 @@ TEST_F(Configuracao, UnreadableValueDeletesTheSectionAndEnds) {
     EXPECT_FALSE(LerArquivoConfiguracao(m, 65536));
 }
 
+// A settings file that exists but cannot be read: said with its path and reason, defaults, nothing deleted.
+TEST_F(Configuracao, AnUnreadableStoreStartsWithTheDefaultsAndKeepsTheFile) {
+    fakes.settings.unreadable = "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied";
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QString::fromUtf8("Não foi possível ler o arquivo de configurações!\r\r"
+                                                             "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied"
+                                                             "\r\rO programa será iniciado com as configurações padrão."));
+    ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(fakes.dialogs.Last().title, "Erro");
+    EXPECT_FALSE(fakes.exit.ended);
+    EXPECT_EQ(fakes.settings.failedWrites, 0) << "no delete is tried";
+    EXPECT_EQ(modulo.CorIdentificador, 9);
+    EXPECT_FALSE(SalvarArquivoConfiguracao(modulo));
+}
+
 TEST_F(Configuracao, WritesEveryKeyInItsOrder) {
     ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
     modulo.ComSom = false;
@@ -100,6 +115,28 @@ TEST_F(Configuracao, WritesEveryKeyInItsOrder) {
     EXPECT_EQ(*Guardado("Com Som"), "False");
     EXPECT_EQ(*Guardado("Cor do Identificador"), "12");
     EXPECT_EQ(*Guardado("Cor da Impressão"), QString::number(plat::RGB(192, 192, 192)));
+}
+
+// The texts the crossword wrote before its settings became a shared table, pair by pair in order: the store
+// gets the same calls, so its file stays byte for byte the same.
+TEST_F(Configuracao, WritesTheSameTextsAsBefore) {
+    ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
+    modulo.CorFundo = 12.5;
+    modulo.CorIdentificador = 255;
+    modulo.JogoFlat = true;
+    modulo.CorCopiar = -2147483633;
+    fakes.settings.DeleteSetting(NomeAplicativo, TituloPrograma);
+    ASSERT_TRUE(SalvarArquivoConfiguracao(modulo));
+    QStringList pares;
+    for (const auto& [chave, valor] : fakes.settings.GetAllSettings(NomeAplicativo, TituloPrograma))
+        pares << chave + "=" + valor;
+    EXPECT_EQ(pares, QStringList({"Cor do Fundo=12.5", "Cor do Identificador=255", "Tela Grande=True",
+                                  "Destacar Palavra=True", "Tentar Novamente=True", "Preenchimento Inteligente=True",
+                                  "Exigir Acentos=False", "Iniciar Jogo=False", "Jogo Classico=False", "Jogo Flat=True",
+                                  "Marcador Simples=True", "Com Som=True", "Cor do Copiar=-2147483633",
+                                  "Cor da Impressão=12632256"}));
+    fakes.settings.failWrites = true;
+    EXPECT_FALSE(SalvarArquivoConfiguracao(modulo));
 }
 
 }  // namespace

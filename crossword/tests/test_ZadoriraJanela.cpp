@@ -201,6 +201,19 @@ TEST_F(Janela, StartingWithANewGameSkipsTheStartMenu) {
     EXPECT_FALSE(janela->HotMenuCtl->isVisible());
 }
 
+// A settings store that cannot be written: the close still happens, after the unexpected-error message.
+TEST_F(Janela, ASettingsStoreThatCannotBeWrittenIsReportedAtClose) {
+    Iniciar();
+    fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    janela->show();
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
+    EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
+    EXPECT_FALSE(fakes.exit.ended);
+}
+
 TEST_F(Janela, ClosingAsksToSaveAChangedGameOnly) {
     Iniciar();
     auto fechar = [&](bool jogo, bool alterado, std::optional<int> resposta) {
@@ -231,6 +244,15 @@ TEST_F(Janela, ClosingAsksToSaveAChangedGameOnly) {
     EXPECT_TRUE(fechar(true, true, plat::vbNo));
     EXPECT_EQ(*Guardado("Com Som"), "False");
     EXPECT_EQ(*Guardado("Cor do Identificador"), "9");
+}
+
+TEST_F(Janela, ASettingsStoreThatRefusesTheWriteIsReportedAndTheWindowStillCloses) {
+    Iniciar();
+    fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
+    EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
 }
 
 // Caption, shortcut and enabled state without a game, with a running one and after its last word.

@@ -214,18 +214,114 @@ TEST_F(SettingsStoreTest, DefaultPathFollowsXdgConfigHome) {
 
 TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileIntact) {
     SettingsStore store(path);
-    store.SaveSetting(kApp, "Zadorira", "Som", "S");
+    ASSERT_TRUE(store.SaveSetting(kApp, "Zadorira", "Som", "S"));
     const QString before = ReadText(path);
-    long number = 0;
+    bool saved = true;
     {
         const FileSizeLimit limit(static_cast<rlim_t>(before.size() + 16));
-        number = ErrorNumber([&] { store.SaveSetting(kApp, "Zadorira", "Arquivo recente 1", QString(4000, u'x')); });
+        saved = store.SaveSetting(kApp, "Zadorira", "Arquivo recente 1", QString(4000, u'x'));
     }
-    EXPECT_EQ(number, plat::errPathFileAccess);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(store.LastError().startsWith(path)) << store.LastError().toStdString();
     EXPECT_EQ(ReadText(path), before);
     EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som"), "S");
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Arquivo recente 1", "-"), "-");
     const QStringList files = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
     EXPECT_EQ(files, (QStringList{"settings.ini", "settings.ini.lock"}));
+}
+
+// A folder that cannot be made or written: every write says so, none throws, reads give the defaults.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenReportsEveryWrite) {
+    WriteText(dir.filePath("config"), "um arquivo no lugar da pasta");
+    SettingsStore blocked(path);
+    EXPECT_FALSE(blocked.SaveSetting(kApp, "Zadorira", "Som", "S"));
+    EXPECT_TRUE(blocked.LastError().contains(dir.filePath("config"))) << blocked.LastError().toStdString();
+    EXPECT_TRUE(blocked.DeleteSetting(kApp, "Zadorira"));  // nothing there to delete
+    EXPECT_EQ(blocked.GetSetting(kApp, "Zadorira", "Som", "N"), "N");
+    EXPECT_TRUE(blocked.ReadError().isEmpty());
+
+    const QString folder = dir.filePath("fechada");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SettingsStore(folder + "/settings.ini").SaveSetting(kApp, "Zadorira", "Som", "S");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    const int result = plat::testing::WithPermissions([&] {
+        SettingsStore readOnly(folder + "/settings.ini");
+        const bool refused = !readOnly.SaveSetting(kApp, "Zadorira", "Som", "N") && !readOnly.LastError().isEmpty() &&
+                             !readOnly.DeleteSetting(kApp, "Zadorira");
+        return refused && readOnly.GetSetting(kApp, "Zadorira", "Som") == "S" ? 1 : 0;
+    });
+    EXPECT_EQ(result, 1);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A store that is there but cannot be read gives the defaults, says why, and is never written over.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsLeftAlone) {
+    const QString folder = QFileInfo(path).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto check = [&](const char* what) {
+        SettingsStore store(path);
+        EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som", "S"), "S") << what;
+        EXPECT_TRUE(store.ReadError().startsWith(path)) << what << " " << store.ReadError().toStdString();
+        EXPECT_FALSE(store.SaveSetting(kApp, "Zadorira", "Som", "N")) << what;
+        EXPECT_FALSE(store.DeleteSetting(kApp, "Zadorira")) << what;
+        EXPECT_FALSE(store.LastError().isEmpty()) << what;
+    };
+    plat::testing::MakeFifo(path);
+    check("fifo");
+    QFile::remove(path);
+    plat::testing::MakeLink(path, "/dev/zero");
+    check("/dev/zero");
+    QFile::remove(path);
+    plat::testing::MakeSparse(path, SettingsStore::kLimite + 1);
+    check("huge");
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    check("folder");
+    QDir().rmdir(path);
+
+    WriteText(path, "[Zambrix Zoz\\Zadorira]\nSom=N\n");
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    for (const QString& f : {dir.path(), dir.filePath("config"), folder})
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    const int result = plat::testing::WithPermissions([&] {
+        SettingsStore store(path);
+        const bool defaults = store.GetSetting(kApp, "Zadorira", "Som", "S") == "S";
+        const bool said = store.ReadError().startsWith(path);
+        const bool refused = !store.SaveSetting(kApp, "Zadorira", "Som", "X");
+        return defaults && said && refused ? 1 : 0;
+    });
+    EXPECT_EQ(result, 1);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(ReadText(path), "[Zambrix Zoz\\Zadorira]\nSom=N\n");
+}
+
+// Reads come from the parsed file until it changes; another writer's change is seen at the next call.
+TEST_F(SettingsStoreTest, ReadsAgainOnlyWhenTheFileChanged) {
+    SettingsStore store(path);
+    ASSERT_TRUE(store.SaveSetting(kApp, "Zadorira", "Som", "S"));
+    EXPECT_EQ(store.GetSetting(kApp, "zadorira", "SOM"), "S");
+    const QString other = path + ".novo";
+    WriteText(other, "[Zambrix Zoz\\Zadorira]\nSom=N\nCor=7\n");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));  // same size, and perhaps the same time: a new file all the same
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som"), "N");
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Cor"), "7");
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(store.GetSetting(kApp, "Zadorira", "Som", "-"), "-");
+}
+
+TEST_F(SettingsStoreTest, UpdateSeesTheFileAsItIsNow) {
+    SettingsStore first(path);
+    SettingsStore second(path);
+    ASSERT_TRUE(first.SaveSetting(kApp, "Zadorira", "Lista", "a"));
+    EXPECT_EQ(second.GetSetting(kApp, "Zadorira", "Lista"), "a");
+    ASSERT_TRUE(first.SaveSetting(kApp, "Zadorira", "Lista", "a b"));
+    ASSERT_TRUE(second.UpdateSettings(kApp, "Zadorira", [](const plat::Settings::SettingsValues& now) {
+        return plat::Settings::SettingsValues{{"LISTA", now.at(0).second + " c"}, {"Outra", ""}};
+    }));
+    EXPECT_EQ(first.GetSetting(kApp, "Zadorira", "Lista"), "a b c");
+    EXPECT_EQ(first.GetAllSettings(kApp, "Zadorira").size(), 2u);
 }
 
 // Two programs writing at the same moment: each locks, re-reads and replaces the file, so every key

@@ -1,4 +1,4 @@
-// The word table: reads the UTF-8 text table, checks every record and writes the 128-byte word records.
+// The word table of a word file: reads the UTF-8 text table, checks every record and writes the 128-byte word records.
 #pragma once
 
 #include <QByteArray>
@@ -8,15 +8,22 @@
 #include <set>
 #include <vector>
 
+#include "controls/Palavras.h"
 #include "platform/Cp1252.h"
 #include "platform/Records.h"
 
-namespace zadorira::tabela {
+namespace ctl::tabela {
 
 inline constexpr int TamanhoCampo = plat::PalavraComDicas::TamanhoCampo;
 inline constexpr int TamanhoRegistro = plat::PalavraComDicas::TamanhoRegistro;
-inline constexpr int MinimoLetras = 3;
-inline constexpr int MaximoLetras = 16;
+
+// What a program's word file holds: words of these lengths, with three hints each or alone (a word list without
+// hints, as the word search keeps); the crossword's unless told otherwise.
+struct Regras {
+    int minimoLetras = 3;
+    int maximoLetras = 16;
+    bool comDicas = true;
+};
 
 struct Registro {
     QString palavra, dica1, dica2, dica3;
@@ -27,13 +34,6 @@ struct Resultado {
     QStringList erros;  // "linha n: ..." for every line that does not fit
 };
 
-// The capitals a word may hold: A-Z and the accented capitals of 192-197, 199-207, 210-214, 217-220.
-inline bool LetraDoAlfabeto(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 192 && u <= 197) || (u >= 199 && u <= 207) || (u >= 210 && u <= 214) ||
-           (u >= 217 && u <= 220);
-}
-
 inline QString ConferirDica(const QString& dica, const char* nome) {
     if (dica.trimmed().isEmpty()) return QString("%1 vazia").arg(nome);
     if (dica != dica.trimmed()) return QString("%1 com espaços nas pontas").arg(nome);
@@ -43,8 +43,9 @@ inline QString ConferirDica(const QString& dica, const char* nome) {
     return {};
 }
 
-// Reads the table: one record a line, four fields separated by tabs; blank lines and lines starting with # are skipped.
-inline Resultado LerTabela(const QString& texto) {
+// Reads the table: one record a line, its four fields (or the word alone) separated by tabs; blank lines and lines
+// starting with # are skipped.
+inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
     Resultado r;
     std::set<QString> vistas;
     const QStringList linhas = texto.split('\n');
@@ -54,14 +55,18 @@ inline Resultado LerTabela(const QString& texto) {
         if (linha.trimmed().isEmpty() || linha.startsWith('#')) continue;
         const QString onde = QString("linha %1: ").arg(n + 1);
         const QStringList campos = linha.split('\t');
-        if (campos.size() != 4) {
-            r.erros << onde + QString("%1 campos em vez de 4").arg(campos.size());
+        const qsizetype esperados = regras.comDicas ? 4 : 1;
+        if (campos.size() != esperados) {
+            r.erros << onde + QString("%1 campos em vez de %2").arg(campos.size()).arg(esperados);
             continue;
         }
-        const Registro reg{campos[0], campos[1], campos[2], campos[3]};
+        const Registro reg{campos[0], campos.value(1), campos.value(2), campos.value(3)};
         QStringList problemas;
-        if (reg.palavra.size() < MinimoLetras || reg.palavra.size() > MaximoLetras)
-            problemas << QString("palavra com %1 letras (de %2 a %3)").arg(reg.palavra.size()).arg(MinimoLetras).arg(MaximoLetras);
+        if (reg.palavra.size() < regras.minimoLetras || reg.palavra.size() > regras.maximoLetras)
+            problemas << QString("palavra com %1 letras (de %2 a %3)")
+                             .arg(reg.palavra.size())
+                             .arg(regras.minimoLetras)
+                             .arg(regras.maximoLetras);
         for (QChar c : reg.palavra)
             if (!LetraDoAlfabeto(c)) {
                 problemas << QString("palavra com o caractere '%1' fora do alfabeto").arg(c);
@@ -70,7 +75,7 @@ inline Resultado LerTabela(const QString& texto) {
         if (!vistas.insert(reg.palavra).second) problemas << "palavra repetida";
         for (const auto& [dica, nome] : {std::pair{&reg.dica1, "dica fácil"}, std::pair{&reg.dica2, "dica média"},
                                          std::pair{&reg.dica3, "dica difícil"}}) {
-            const QString e = ConferirDica(*dica, nome);
+            const QString e = regras.comDicas ? ConferirDica(*dica, nome) : QString();
             if (!e.isEmpty()) problemas << e;
         }
         if (problemas.isEmpty()) r.registros.push_back(reg);
@@ -88,4 +93,4 @@ inline QByteArray CodificarRegistros(const std::vector<Registro>& registros) {
     return saida;
 }
 
-}  // namespace zadorira::tabela
+}  // namespace ctl::tabela
