@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "statusbar/StatusBarCtl.h"
@@ -54,9 +55,8 @@ QLabel* Rotulo(const QString& texto, QWidget* pai, const QRect& onde, bool negri
 QGroupBox* Moldura(const QString& titulo, QWidget* pai, const QRect& onde) {
     auto* g = new QGroupBox(titulo, pai);
     g->setGeometry(onde);
-    QFont f = g->font();
-    f.setBold(true);
-    g->setFont(f);
+    // Only the caption is bold; a style sheet's font does not pass on to the frame's fields.
+    g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     return g;
 }
 
@@ -84,6 +84,14 @@ QString TextoDoTipo(int tipo) {
 }
 
 constexpr qint64 kLimiteFigura = 16 * 1024 * 1024;
+
+// A picture file's bytes through the one reader of small files; failures as the runtime's picture loader.
+QByteArray LerBytes(const QString& caminho) {
+    const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, kLimiteFigura);
+    if (lido.falha == plat::ArquivoLido::Falha::NaoExiste) throw plat::Error(53, QStringLiteral("Arquivo não encontrado"));
+    if (!lido.Ok()) throw plat::Error(75, lido.erro);
+    return lido.bytes;
+}
 
 }  // namespace
 
@@ -160,7 +168,24 @@ QWidget* StatusBarPag::MontarPaineis() {
     chkBold_->setToolTip(QStringLiteral(" Caption in 'Bold' type style. "));
     chkEnabled_->setChecked(true);
     chkVisible_->setChecked(true);
+    // The check boxes side by side, each as wide as its caption needs in the substituted font.
+    int x = chkEnabled_->x();
+    for (QCheckBox* c : {chkEnabled_, chkVisible_, chkBold_}) {
+        c->setGeometry(x, c->y(), std::max(c->width(), c->sizeHint().width()), c->height());
+        x = c->geometry().right() + 6;
+    }
     campo(3, "Tag", Twips(3105, 2295, 1500, 285), 2700);
+    // The tag's label and field follow the check boxes, whose captions are wider in the substituted font.
+    {
+        QLabel* rotuloTag = nullptr;
+        for (QLabel* l : principal->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Tag")) rotuloTag = l;
+        const int direita = txt_[3]->geometry().right();
+        const int esquerda = chkBold_->geometry().right() + 6;
+        rotuloTag->setGeometry(esquerda, rotuloTag->y(), rotuloTag->sizeHint().width(), rotuloTag->height());
+        const int campoX = std::max(txt_[3]->x(), rotuloTag->geometry().right() + 4);
+        txt_[3]->setGeometry(campoX, txt_[3]->y(), direita - campoX + 1, txt_[3]->height());
+    }
     for (QCheckBox* c : {chkEnabled_, chkVisible_, chkBold_}) connect(c, &QCheckBox::toggled, this, &StatusBarPag::MarcarAlterado);
 
     // Picture.
@@ -179,13 +204,18 @@ QWidget* StatusBarPag::MontarPaineis() {
     optIconSize_[0]->setChecked(true);
     cbPPalignment_ = Colocar(new QComboBox, figura, Twips(135, 1875, 1485, 315), "cbPPalignment");
     cbPPalignment_->addItems({" Align left", " Align center", " Align right"});
-    auto* aviso = Rotulo(QStringLiteral("Set [MaskColor] before loading icons !"), figura, Twips(135, 2205, 1560, 420));
+    auto* aviso = Rotulo(QStringLiteral("Set [MaskColor] before loading icons !"), figura, Twips(75, 2175, 1680, 450));
     aviso->setWordWrap(true);
+    QFont pequena = aviso->font();
+    pequena.setPointSizeF(7);
+    aviso->setFont(pequena);
 
     // Background and edges.
     auto* fundo = Moldura(QStringLiteral("  Panel   Background and Edges  "), pagina, Twips(75, 3345, 6600, 1470));
-    Rotulo(QStringLiteral("Background Color"), fundo, QRect(9, 23, 95, 15));
+    auto* rotuloCor = Rotulo(QStringLiteral("Background Color"), fundo, QRect(9, 23, 95, 15));
+    rotuloCor->resize(rotuloCor->sizeHint().width(), 15);
     auto* cor = Colocar(new RotuloClicavel, fundo, Twips(1635, 300, 900, 315), "lblPBckgColor");
+    cor->move(std::max(cor->x(), rotuloCor->geometry().right() + 6), cor->y());
     cor->setFrameStyle(QFrame::Box | QFrame::Plain);
     cor->setAutoFillBackground(true);
     cor->onClick = [this] { lblPBckgColor_Click(); };
@@ -480,13 +510,15 @@ void StatusBarPag::cmdOpenDlg_Click() {
     try {
         if (caminho.toUpper().endsWith(QLatin1String(".ICO"))) {
             const int lado = optIconSize_[0]->isChecked() ? 16 : 32;
-            const plat::Picture icone = plat::Picture::Load(caminho, lado);
+            const plat::Picture icone = plat::Picture::FromData(LerBytes(caminho), lado);
             if (icone.Type() != plat::PictureType::Icon) return;  // a file without an icon changes nothing
             // The icon drawn over the mask colour, in memory, as a bitmap.
             picPanel_->SetBackColor(selectedBar_->MaskColor());
             picPanel_->SetPicture(plat::Picture::FromImage(icone.Flattened(selectedBar_->MaskColor())));
         } else {
-            picPanel_->SetPicture(plat::Picture::Load(caminho));
+            const plat::Picture figura = plat::Picture::FromData(LerBytes(caminho));
+            if (figura.IsNull()) throw plat::Error(481, QStringLiteral("Figura inválida"));
+            picPanel_->SetPicture(figura);
         }
         MarcarAlterado();
     } catch (const plat::Error& e) {

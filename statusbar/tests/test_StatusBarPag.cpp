@@ -282,6 +282,10 @@ TEST_F(PaginaTeste, PictureLoadFailuresAreReported) {
         EXPECT_EQ(fakes.dialogs.Last().title, " Error readin picture/icon");
         EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbExclamation);
     }
+    // A file named as an icon that holds none changes nothing.
+    fakes.dialogs.ExpectOpenFile(Gravar(fakes.shell.Root(), "vazio.ico", QByteArray("\0\0\1\0\0\0", 6)));
+    Clicar("cmdOpenDlg");
+    EXPECT_EQ(fakes.dialogs.Shown().size(), 5u);
     fakes.dialogs.ExpectOpenFile("");  // cancelled: nothing happens
     Clicar("cmdOpenDlg");
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
