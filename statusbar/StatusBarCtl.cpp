@@ -373,7 +373,8 @@ void StatusBarCtl::AtualizarLegenda(int Index, const QString& texto, bool forcar
     if (!backgroundPicture_.IsNull()) {
         p.PanelText = texto;
         DrawStatusBar(true);
-    } else if (canRedraw_) {
+    } else if (canRedraw_ && p.pVisible) {
+        // A hidden panel's rectangles are those of its last drawing, where another panel may lie now.
         // The panel alone, over its own background, without the redraw events.
         RepaintPanelBackground(Index);
         p.PanelText = texto;

@@ -308,3 +308,22 @@ TEST_F(PaginaTeste, BackgroundColourAndTheStandardButtons) {
     EXPECT_EQ(barra->PanelBckgColor(1), plat::RGB(9, 8, 7));
     EXPECT_FALSE(caixa->button(QDialogButtonBox::Apply)->isEnabled());
 }
+
+TEST_F(PaginaTeste, FontAndColourTabsApplyToTheBar) {
+    plat::FontSpec escolhida;
+    escolhida.name = "Tahoma";
+    escolhida.size = 10;
+    escolhida.bold = true;
+    fakes.dialogs.ExpectFont(escolhida);
+    Clicar("cmdFont");
+    EXPECT_TRUE(Campo<QLabel>("lblFonte")->text().startsWith("Tahoma"));
+    fakes.dialogs.ExpectColor(plat::RGB(10, 20, 30));
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Campo<QLabel>("lblCor0"), &solta);
+    EXPECT_EQ(barra->BackColor(), plat::RGB(200, 200, 200));  // nothing reaches the bar before OK or Apply
+    auto* caixa = pagina->findChild<QDialogButtonBox*>();
+    caixa->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(barra->Font().name, "Tahoma");
+    EXPECT_EQ(barra->BackColor(), plat::RGB(10, 20, 30));
+    EXPECT_EQ(pagina->result(), QDialog::Accepted);
+}

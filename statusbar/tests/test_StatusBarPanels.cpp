@@ -222,3 +222,13 @@ TEST(StatusBarPanels, GripperSwitchKeepsTheParentWindow) {
     EXPECT_EQ(barra.ParentForm(), &janela);
     EXPECT_FALSE(StatusBarCtl::PropertyDescription("ShowGripper").isEmpty());
 }
+
+TEST(StatusBarPanels, AHiddenPanelsCaptionDrawsNothing) {
+    plat::testing::FakeServices fakes;
+    auto barra = BarraNumerada(2);
+    barra->SetPanelVisible(1, false);  // panel 2 now lies where panel 1 was
+    const QImage antes = barra->Image();
+    barra->SetPanelCaption(1, "escondido");
+    EXPECT_EQ(barra->PanelCaption(1), "escondido");
+    EXPECT_EQ(barra->Image(), antes);
+}
