@@ -249,6 +249,8 @@ private:
 // Printing and the clipboard are declared with their back ends (platform/Printer.h, platform/Clipboard.h).
 class PrinterService;
 class ClipboardService;
+// The key-state query is declared with its real implementation (platform/Keyboard.h).
+class Keyboard;
 
 // ---- The installed set ----
 struct Services {
@@ -265,6 +267,7 @@ struct Services {
     Timers* timers = nullptr;
     PrinterService* printer = nullptr;
     ClipboardService* clipboard = nullptr;
+    Keyboard* keyboard = nullptr;
 };
 
 // The services in force; a program installs the real ones at start, a test its fakes.

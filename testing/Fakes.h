@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "platform/Keyboard.h"
 #include "platform/Services.h"
 
 namespace plat::testing {
@@ -228,6 +230,13 @@ public:
     bool locksOn[3] = {false, false, false};
 };
 
+// Keys the test holds down, by virtual-key code.
+class FakeKeyboard : public Keyboard {
+public:
+    bool KeyDown(int vk) const override { return keysDown.count(vk) > 0; }
+    std::set<int> keysDown;
+};
+
 // Timers that tick only when the test says so.
 class FakeTimers : public Timers {
 public:
@@ -272,6 +281,7 @@ public:
     FakeExit exit;
     FakePointer pointer;
     FakeTimers timers;
+    FakeKeyboard keyboard;
 
 private:
     Services previous_;
