@@ -1,9 +1,8 @@
 // Timing of the largest outline: a diagonal over the whole 418 x 475 grid, blended, shaped, framed and masked.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "statusbar/ContornoCtl.h"
 #include "testing/Fakes.h"
 
@@ -30,12 +29,4 @@ BENCHMARK(BM_DesenharContorno)->Unit(benchmark::kMillisecond)->Repetitions(7)->R
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

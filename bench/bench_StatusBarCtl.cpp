@@ -1,9 +1,8 @@
 // Timing of a full drawing of the word-search window's status bar (627 x 21, two panels, style 1).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "statusbar/tests/BarraCacaPalavras.h"
 #include "testing/Fakes.h"
 
@@ -23,12 +22,4 @@ BENCHMARK(BM_DrawStatusBar)->Unit(benchmark::kMicrosecond)->Repetitions(7)->Repo
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }
