@@ -26,7 +26,7 @@ bool falhou = false;
 // A deep green felt: dark enough for white dice, far from the near-black of the pips.
 const QColor Bandeja(22, 110, 62);
 const QColor Ponto(26, 24, 30);
-const QColor FaceBotao(192, 192, 192);
+const QColor FaceBotao(212, 208, 200);  // the system button face the lamps box is cleared with
 
 void Salvar(const QImage& img, const QString& nome) {
     const QString caminho = pastaSaida + "/" + nome;
