@@ -19,6 +19,20 @@ inline QRgb Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0x
 inline QRgb Cor(plat::OleColor c) { return plat::ToQRgb(c) & 0xFFFFFF; }
 constexpr int Todas = plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask;
 
+struct Jogada {
+    int linha;
+    const char* dados;
+};
+
+// Thirteen categories on first rolls, 425 points in all: the upper rows full, the bonus, every maximum below.
+inline constexpr Jogada Maximo[13] = {{0, "11111"}, {1, "22222"}, {2, "33333"}, {3, "44444"}, {4, "55555"},
+                               {5, "66666"}, {8, "66666"}, {9, "66666"}, {10, "66655"}, {11, "12346"},
+                               {12, "12345"}, {13, "66666"}, {14, "66666"}};
+// The same upper rows and bonus (140), then 21 + 6 + 30 + 30 + 0 + 22 + 0 = 109: 249 in all.
+inline constexpr Jogada Quase[13] = {{0, "11111"}, {1, "22222"}, {2, "33333"}, {3, "44444"}, {4, "55555"},
+                              {5, "66666"}, {8, "66612"}, {9, "11112"}, {10, "11122"}, {11, "12346"},
+                              {12, "11111"}, {13, "66442"}, {14, "12345"}};
+
 class JanelaGeneral : public ::testing::Test {
 protected:
     // Starts the program; the players dialog answers with the names (Cancel when none is given). `primeiro` is
@@ -52,6 +66,17 @@ protected:
     void Jogar(int linha, const QString& dados) {
         Forcar(dados);
         Escolher(linha);
+        Aceitar();
+    }
+    // Plays the mover's next category from its plan, forcing its dice with the hidden entry; with `fim`, the end
+    // message is expected when the category is accepted.
+    void JogarVez(const std::array<const Jogada*, 3>& planos, std::array<int, 3>& feitas,
+                  const QString& fim = QString()) {
+        const int p = modulo.partida.JogadorDaVez;
+        const Jogada& j = planos[static_cast<size_t>(p)][feitas[static_cast<size_t>(p)]++];
+        Forcar(QString::fromLatin1(j.dados));
+        Escolher(j.linha);
+        if (!fim.isEmpty()) fakes.dialogs.ExpectMsgBox(plat::vbOK, fim);
         Aceitar();
     }
     // A roll of the marked dice whose animation ends on `faces` (one per marked die, left to right): five steps,
