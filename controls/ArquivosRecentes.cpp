@@ -1,7 +1,6 @@
 // The recent-files list kept in the settings store.
 #include "controls/ArquivosRecentes.h"
 
-#include <functional>
 #include <utility>
 
 #include "platform/Services.h"
@@ -11,44 +10,45 @@ namespace ctl {
 ArquivosRecentes::ArquivosRecentes(QString app, QString secao, int entradas, QString prefixoChave)
     : app_(std::move(app)), secao_(std::move(secao)), entradas_(entradas), prefixoChave_(std::move(prefixoChave)) {}
 
-QStringList ArquivosRecentes::Ler() const {
+QStringList ArquivosRecentes::Lista(const std::function<QString(const QString&)>& valor) const {
     QStringList lista;
     for (int i = 1; i <= entradas_; ++i) {
-        const QString s = plat::GetSetting(app_, secao_, Chave(i), QString());
+        const QString s = valor(Chave(i));
         if (s.isEmpty()) break;
         lista << s;
     }
     return lista;
 }
 
+QStringList ArquivosRecentes::Ler() const {
+    return Lista([this](const QString& chave) { return plat::GetSetting(app_, secao_, chave, QString()); });
+}
+
 bool ArquivosRecentes::Gravar(const QString& caminho, QString* erro) const {
     if (caminho.isEmpty()) return true;
-    // The list as stored now, under the writers' lock, so that another copy's newest entries are kept.
-    return Escrever([&](const QStringList& atual) { return NovaOrdem(atual, caminho, entradas_); }, erro);
+    return Atualizar([&](const QStringList& atual) { return NovaOrdem(atual, caminho, entradas_); }, erro);
 }
 
 bool ArquivosRecentes::Excluir(QString* erro) const {
-    return Escrever([](const QStringList&) { return QStringList(); }, erro);
+    return Atualizar([](const QStringList&) { return QStringList(); }, erro);
 }
 
-bool ArquivosRecentes::Escrever(const std::function<QStringList(const QStringList&)>& nova, QString* erro) const {
+bool ArquivosRecentes::Atualizar(const std::function<QStringList(const QStringList&)>& mudar, QString* erro) const {
+    using Valores = plat::Settings::SettingsValues;
     plat::Settings& store = *plat::Current().settings;
-    const bool ok = store.UpdateSettings(app_, secao_, [&](const plat::Settings::SettingsValues& secao) {
-        QStringList atual;
-        for (int i = 1; i <= entradas_; ++i) {
-            QString valor;
-            for (const auto& [chave, texto] : secao)
-                if (chave.compare(Chave(i), Qt::CaseInsensitive) == 0) valor = texto;
-            if (valor.isEmpty()) break;
-            atual << valor;
-        }
-        const QStringList valores = nova(atual);
-        plat::Settings::SettingsValues gravar;
-        for (int i = 1; i <= entradas_; ++i) gravar.emplace_back(Chave(i), valores.value(i - 1));
-        return gravar;
+    // Under the store's lock the list is taken as it is now, so entries another running copy wrote stay.
+    const bool gravado = store.UpdateSettings(app_, secao_, [&](const Valores& valores) {
+        const QStringList nova = mudar(Lista([&valores](const QString& chave) {
+            for (const auto& [k, v] : valores)
+                if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+            return QString();
+        }));
+        Valores escrever;
+        for (int i = 1; i <= entradas_; ++i) escrever.emplace_back(Chave(i), nova.value(i - 1));
+        return escrever;
     });
-    if (!ok && erro) *erro = store.LastError();
-    return ok;
+    if (!gravado && erro) *erro = store.LastError();
+    return gravado;
 }
 
 QStringList ArquivosRecentes::NovaOrdem(const QStringList& antiga, const QString& atual, int entradas) {

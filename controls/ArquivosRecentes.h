@@ -21,8 +21,9 @@ public:
     // The stored paths up to the first empty key.
     QStringList Ler() const;
     // Puts `caminho` first, the stored entries below it in their order and its older copy left out. The store is
-    // read as it is at this moment, so that entries another running copy of the program wrote are kept. An empty
-    // `caminho` leaves the list alone. False, with the store's reason in `erro`, when the store was not written.
+    // read under its lock as it is at this moment, so that entries another running copy of the program wrote are
+    // kept. An empty `caminho` leaves the list alone. False, with the store's reason in `erro`, when the store
+    // was not written.
     bool Gravar(const QString& caminho, QString* erro = nullptr) const;
     // Writes an empty text to every key; false as Gravar.
     bool Excluir(QString* erro = nullptr) const;
@@ -33,8 +34,10 @@ public:
     static QString Legenda(int n, const QString& caminho);
 
 private:
-    // Stores the list that nova makes of the one stored now, under the store's lock.
-    bool Escrever(const std::function<QStringList(const QStringList&)>& nova, QString* erro) const;
+    // The entries up to the first empty one, each read by its key.
+    QStringList Lista(const std::function<QString(const QString&)>& valor) const;
+    // Writes what `mudar` makes of the list as the store holds it, under the store's lock.
+    bool Atualizar(const std::function<QStringList(const QStringList&)>& mudar, QString* erro) const;
 
     QString app_;
     QString secao_;

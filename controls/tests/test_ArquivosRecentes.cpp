@@ -90,6 +90,17 @@ TEST_F(Recentes, AStoreThatCannotBeWrittenIsReportedNotThrown) {
     EXPECT_EQ(lista.Ler(), QStringList{"/a/um.kwc"});
 }
 
+TEST_F(Recentes, TheListIsTakenAsTheStoreHoldsItWhenItIsWritten) {
+    lista.Gravar("/jogos/a.kwc");
+    // Another copy of the program lists its game between this copy's reading and its writing.
+    fakes.settings.beforeUpdate = [&] {
+        fakes.settings.SaveSetting(kApp, "Jogo A", lista.Chave(1), "/jogos/b.kwc");
+        fakes.settings.SaveSetting(kApp, "Jogo A", lista.Chave(2), "/jogos/a.kwc");
+    };
+    lista.Gravar("/jogos/c.kwc");
+    EXPECT_EQ(Chaves(), QStringList({"/jogos/c.kwc", "/jogos/b.kwc", "/jogos/a.kwc", ""}));
+}
+
 TEST(RecentesDuasCopias, EachCopyKeepsTheFilesTheOtherListed) {
     plat::testing::FakeServices fakes;
     QTemporaryDir pasta;

@@ -164,6 +164,17 @@ TEST_F(SalvarJogoTest, AFailedSaveInAReadOnlyFolderKeepsTheGameTheFileAndTheName
     EXPECT_EQ(programa.recentes, QStringList{caminho});
     EXPECT_FALSE(programa.nomeDefinido);
     EXPECT_TRUE(programa.alterado);
+
+    // A new game whose first save fails keeps no name, so the next "Salvar" asks for one again.
+    Programa novo;
+    fakes.dialogs.ExpectSaveFile(guardado + "/nova.tst");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    novo.Salvar();
+    EXPECT_EQ(novo.arquivoAtual, "");
+    EXPECT_EQ(novo.janela.windowTitle(), "Jogo de Teste");
+    EXPECT_TRUE(novo.recentes.isEmpty());
+    fakes.dialogs.ExpectSaveFile("");
+    novo.Salvar();
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 
     limite.reset();

@@ -2,21 +2,16 @@
 // while moving, and the players dialog.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QScreen>
 
 #include "boardgames/morris/tests/ZudaroTeste.h"
+#include "testing/Telas.h"
 
 using namespace zudaro;
 using namespace zudaro::teste;
 
 namespace {
 
-QImage Foto(QWidget& janela) {
-    QCoreApplication::processEvents();
-    janela.repaint();
-    QCoreApplication::processEvents();
-    return QApplication::primaryScreen()->grabWindow(janela.winId()).toImage();
-}
+QImage Foto(QWidget& janela) { return plat::testing::FotoJanela(janela); }
 
 void Gravar(const QImage& foto, const char* nome) {
     EXPECT_FALSE(foto.isNull()) << nome;
