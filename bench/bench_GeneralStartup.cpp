@@ -2,11 +2,10 @@
 // dialog answered Cancel, and of one roll of all five dice.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
+#include "bench/ExecutarBench.h"
 #include "boardgames/fivedice/General.h"
-#include "platform/Application.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -40,12 +39,4 @@ BENCHMARK(BM_Sortear)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggr
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -1,5 +1,4 @@
 // General's compiled-in pictures and icons: names, sizes, the pips of every face and the places the drawing uses.
-#include <QDirIterator>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 
 #include "boardgames/fivedice/assets/Recursos.h"
 #include "platform/Colors.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -32,13 +32,7 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn)
         listados.insert(Nome(r.nome));
         EXPECT_EQ(Carregar(r.nome).size(), QSize(r.largura, r.altura));
     }
-    for (const char* pasta : {":/img", ":/ico"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList()) << "compiled in but not listed";
 }
 
 // Dark blobs (the pips) inside one cell, counted as 8-connected groups of near-black pixels.
