@@ -21,7 +21,8 @@ QPushButton* Botao(QWidget* pai, const QString& texto, const QString& nome, QPoi
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(nome);
     b->setGeometry(QRect(onde, QSize(Twips(975), Twips(375))));
-    b->setAutoDefault(false);
+    // No key turns into Tab here: Enter presses the button that has the focus.
+    b->setAutoDefault(true);
     return b;
 }
 

@@ -89,9 +89,9 @@ TEST_F(FinalTest, TheUnscramblersFormNamesTheWinnerAndEmptiesTheAnswer) {
 }
 
 TEST_F(FinalTest, SimGivesSixAndNaoEscapeAndTheCloseBoxLeaveTheAnswer) {
-    enum Saida { Sim, Nao, Esc, Fechar };
+    enum Saida { Sim, Nao, Esc, Fechar, EnterSim, EnterNao };
     for (const JogoDePalavras& jogo : {forca, embaralhador})
-        for (Saida s : {Sim, Nao, Esc, Fechar}) {
+        for (Saida s : {Sim, Nao, Esc, Fechar, EnterSim, EnterNao}) {
             SCOPED_TRACE(static_cast<int>(s));
             modulo.Retorno = jogo.forma == FormaPalavras::Forca ? 7 : 0;
             Final f(jogo, modulo, demo::Figura());
@@ -103,9 +103,11 @@ TEST_F(FinalTest, SimGivesSixAndNaoEscapeAndTheCloseBoxLeaveTheAnswer) {
                 case Nao: QTest::mouseClick(f.Command2, Qt::LeftButton); break;
                 case Esc: QTest::keyClick(&f, Qt::Key_Escape); break;
                 case Fechar: f.close(); break;
+                case EnterSim: f.Command1->setFocus(); QTest::keyClick(f.Command1, Qt::Key_Return); break;
+                case EnterNao: f.Command2->setFocus(); QTest::keyClick(f.Command2, Qt::Key_Return); break;
             }
             EXPECT_FALSE(f.isVisible());
-            if (s == Sim) EXPECT_EQ(Numero(), plat::vbYes);
+            if (s == Sim || s == EnterSim) EXPECT_EQ(Numero(), plat::vbYes);
             else EXPECT_EQ(modulo.Retorno, antes);
         }
 }
