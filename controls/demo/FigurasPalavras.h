@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "platform/Colors.h"
+
 namespace ctl::demo {
 
 // The ten digits in seven segments, digit d in the 12 x 21 pixels from x = 13 d, on fundo.
@@ -27,7 +29,7 @@ inline QImage FaixaDigitos(QColor tinta = Qt::black, QColor fundo = Qt::white) {
 }
 
 // A gold cup on a dark base, 63 x 90, on the dialog's face colour.
-inline QImage Trofeu(QColor fundo = QColor(192, 192, 192)) {
+inline QImage Trofeu(QColor fundo = plat::ToQColor(plat::vbButtonFace)) {
     QImage img(63, 90, QImage::Format_RGB32);
     img.fill(fundo);
     QPainter p(&img);
