@@ -33,7 +33,15 @@ constexpr int AlturaInterior = 433;
 // The window's inside, with the sunken frames around the board and the palette.
 class Interior : public QWidget {
 public:
-    explicit Interior(QWidget* pai) : QWidget(pai) { setFixedSize(LarguraInterior, AlturaInterior); }
+    explicit Interior(QWidget* pai) : QWidget(pai) {
+        setFixedSize(LarguraInterior, AlturaInterior);
+        // The window's face is the button face its pictures and counters are drawn on.
+        QPalette paleta = palette();
+        paleta.setColor(QPalette::Window, plat::ToQColor(plat::vbButtonFace));
+        paleta.setColor(QPalette::Button, plat::ToQColor(plat::vbButtonFace));
+        setPalette(paleta);
+        setAutoFillBackground(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
