@@ -78,6 +78,8 @@ TEST_F(Paineis, SelectionMovesTheArrowAndEnablesTheTurnButtons) {
     EXPECT_EQ(janela->Image2->geometry(), QRect(432, 16, 27, 32));
     EXPECT_FALSE(janela->Command1[0]->isEnabled());
     EXPECT_FALSE(janela->Command1[1]->isEnabled());
+    // The palette's pointer is the suite's hand, its fingertip the hot spot.
+    EXPECT_EQ(janela->Picture2[1]->cursor().hotSpot(), QPoint(5, 0));
     janela->Picture2_Click(1);
     EXPECT_EQ(janela->Image2->y(), 72);
     EXPECT_TRUE(janela->Command1[0]->isEnabled());
