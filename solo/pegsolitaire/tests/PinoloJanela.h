@@ -1,7 +1,9 @@
 // The fixture of the window tests: a temporary program folder, the fakes, and the main window started in it.
 #pragma once
 
+#include <QAction>
 #include <QDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 
 #include "controls/Autor.h"
 #include "platform/PictureBox.h"
+#include "solo/pegsolitaire/ArquivoPinolo.h"
 #include "solo/pegsolitaire/Pinolo.h"
 #include "testing/FileHelpers.h"
 #include "testing/Fakes.h"
@@ -38,6 +41,13 @@ protected:
     // The surface's colour at (x, y) as &HBBGGRR.
     plat::OleColor Ponto(int x, int y) const { return static_cast<plat::OleColor>(janela->Superficie->Point(x, y)); }
     QRgb Folha(int x, int y) const { return janela->Picture1->Image().pixel(x, y) & 0xFFFFFF; }
+    // The custom items the menu shows.
+    QStringList Nomes() const {
+        QStringList nomes;
+        for (int k = 0; k < MaxPersonalizados; ++k)
+            if (janela->ItemPersonalizado(k)->isVisible()) nomes << janela->ItemPersonalizado(k)->text();
+        return nomes;
+    }
     // Clicks the centre of cell (c, r).
     void Clicar(int c, int r) { janela->Form_MouseDown(plat::vbLeftButton, 0, 32 * c + 16, 32 * r + 16); }
 
@@ -45,6 +55,15 @@ protected:
     PinoloModulo modulo;
     std::unique_ptr<Pinolo> janela;
 };
+
+// n records named "Jogo k", each a standard board.
+inline QByteArray Arquivo(int n) {
+    QByteArray bytes;
+    Casas casas;
+    JogoPadrao(casas);
+    for (int k = 0; k < n; ++k) GravarRegistro(bytes, k, QStringLiteral("Jogo %1").arg(k), casas);
+    return bytes;
+}
 
 inline QRgb Rgb(plat::OleColor c) { return plat::ToQRgb(c) & 0xFFFFFF; }
 

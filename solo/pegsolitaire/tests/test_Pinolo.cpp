@@ -18,29 +18,13 @@ using namespace pinolo::teste;
 
 namespace {
 
-QStringList Visiveis(const Pinolo& janela) {
-    QStringList nomes;
-    for (int k = 0; k < MaxPersonalizados; ++k)
-        if (janela.ItemPersonalizado(k)->isVisible()) nomes << janela.ItemPersonalizado(k)->text();
-    return nomes;
-}
-
-// n records named "Jogo k", each a standard board.
-QByteArray Arquivo(int n) {
-    QByteArray bytes;
-    Casas casas;
-    JogoPadrao(casas);
-    for (int k = 0; k < n; ++k) GravarRegistro(bytes, k, QStringLiteral("Jogo %1").arg(k), casas);
-    return bytes;
-}
-
 TEST_F(Janela, AFirstStartWritesTheDefaultBoardsAndListsThem) {
     Iniciar();
     EXPECT_EQ(janela->windowTitle(), "Orlim Quarvenich - Pinolo 2.0");
     EXPECT_EQ(janela->Superficie->size(), QSize(281, 274));
     EXPECT_EQ(Dat(), Padroes());
     EXPECT_EQ(Dat().size(), 460);
-    EXPECT_EQ(Visiveis(*janela), QStringList({"Damas", "Seta", "Alvo"}));
+    EXPECT_EQ(Nomes(), QStringList({"Damas", "Seta", "Alvo"}));
     EXPECT_EQ(modulo.PersTotal, 2);
     EXPECT_EQ(ContarPedras(modulo.jogo.casas), 32);
     EXPECT_EQ(modulo.jogo.casas(4, 4), FuroVazio);
@@ -73,7 +57,7 @@ TEST_F(Janela, StoredCountsFollowTheFileAtStart) {
     plat::testing::WriteBytes(CaminhoDat(), Arquivo(6));
     Iniciar();
     EXPECT_EQ(modulo.PersTotal, 5);
-    EXPECT_EQ(Visiveis(*janela).size(), 6);
+    EXPECT_EQ(Nomes().size(), 6);
     EXPECT_EQ(Dat(), Arquivo(6));
     janela.reset();
 
@@ -86,7 +70,7 @@ TEST_F(Janela, StoredCountsFollowTheFileAtStart) {
     Iniciar();
     EXPECT_EQ(modulo.PersTotal, 3);
     EXPECT_EQ(modulo.PersAtual, 3);
-    EXPECT_EQ(Visiveis(*janela).last(), "Jogo 3");
+    EXPECT_EQ(Nomes().last(), "Jogo 3");
     EXPECT_EQ(ContarPedras(modulo.jogo.casas), 32);
 }
 
@@ -96,7 +80,7 @@ TEST_F(Janela, AFileShorterThanOneRecordGetsTheDefaults) {
     Iniciar();
     EXPECT_EQ(Dat(), Padroes());
     EXPECT_EQ(modulo.PersTotal, 2);
-    EXPECT_EQ(Visiveis(*janela), QStringList({"Damas", "Seta", "Alvo"}));
+    EXPECT_EQ(Nomes(), QStringList({"Damas", "Seta", "Alvo"}));
 }
 
 TEST_F(Janela, ADamagedCustomBoardPlaysAsTheCrossWithItsPegs) {
@@ -129,7 +113,7 @@ TEST_F(Janela, AFolderThatTakesNoFilePlaysTheDefaultsFromMemory) {
     plat::testing::WriteBytes(fakes.shell.programFolder, "x");
     Iniciar();
     EXPECT_FALSE(modulo.ArquivoDisponivel);
-    EXPECT_EQ(Visiveis(*janela), QStringList({"Damas", "Seta", "Alvo"}));
+    EXPECT_EQ(Nomes(), QStringList({"Damas", "Seta", "Alvo"}));
     janela->menuConfigurarTipoJogoPersP_Click(2);
     EXPECT_EQ(ContarPedras(modulo.jogo.casas), 20);
 }
@@ -141,7 +125,7 @@ TEST_F(Janela, AnUnreadableFileIsLeftAloneAndTheDefaultsPlay) {
     EXPECT_FALSE(modulo.ArquivoDisponivel);
     EXPECT_TRUE(QFileInfo(CaminhoDat()).isDir());
     EXPECT_EQ(modulo.PersTotal, 2);
-    EXPECT_EQ(Visiveis(*janela), QStringList({"Damas", "Seta", "Alvo"}));
+    EXPECT_EQ(Nomes(), QStringList({"Damas", "Seta", "Alvo"}));
 }
 
 // ---- Drawing ----
