@@ -14,7 +14,7 @@ int RegistrosInteiros(QByteArrayView bytes) {
 
 Registro LerRegistro(QByteArrayView bytes, int k) {
     Registro registro;
-    if (k < 0 || PosicaoRegistro(k + 1) > bytes.size()) return registro;
+    if (k < 0 || k >= MaxRegistros || PosicaoRegistro(k + 1) > bytes.size()) return registro;
     registro.nome = NomeRegistro(bytes, k);
     const auto* celulas = reinterpret_cast<const std::uint8_t*>(bytes.data() + PosicaoRegistro(k) + TamanhoNome);
     for (int c = 1; c <= 7; ++c)
@@ -24,7 +24,7 @@ Registro LerRegistro(QByteArrayView bytes, int k) {
 }
 
 QString NomeRegistro(QByteArrayView bytes, int k) {
-    if (k < 0 || PosicaoRegistro(k + 1) > bytes.size()) return {};
+    if (k < 0 || k >= MaxRegistros || PosicaoRegistro(k + 1) > bytes.size()) return {};
     QByteArrayView nome = bytes.sliced(PosicaoRegistro(k), TamanhoNome);
     // A damaged record may hold zeros: the name ends at the first.
     if (const qsizetype fim = nome.indexOf('\0'); fim >= 0) nome = nome.first(fim);

@@ -28,7 +28,7 @@ struct Registro {
 // How many whole records the bytes hold, at most 32.
 int RegistrosInteiros(QByteArrayView bytes);
 // Record k as a board: every byte outside the cross reads as 0, a cross byte 2 as a peg and any other cross byte as
-// an empty hole. A record past the end of the bytes is an empty name and a board without holes.
+// an empty hole. A record past the end of the bytes, or past the 32nd, is an empty name and a board without holes.
 Registro LerRegistro(QByteArrayView bytes, int k);
 // The name of record k for display (Windows-1252, up to a zero byte, blanks around it dropped), "" past the end.
 QString NomeRegistro(QByteArrayView bytes, int k);

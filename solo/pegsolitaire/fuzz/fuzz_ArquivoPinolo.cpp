@@ -36,9 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Registro primeiro = LerRegistro(bytes, 0);
     GravarRegistro(copia, registros - 1, primeiro.nome, primeiro.casas);
     if (copia.size() != bytes.size() || LerRegistro(copia, registros - 1).casas != primeiro.casas) std::abort();
+    const QByteArray antes = copia;
     ExcluirRegistro(copia, 0, registros - 1);
-    if (copia.size() != bytes.size()) std::abort();
-    if (registros > 1 && std::memcmp(copia.constData(), bytes.constData() + TamanhoRegistro, TamanhoRegistro) != 0)
+    if (copia.size() != antes.size()) std::abort();
+    if (registros > 1 && std::memcmp(copia.constData(), antes.constData() + TamanhoRegistro, TamanhoRegistro) != 0)
+        std::abort();
+    // The old last record stays past the count.
+    if (std::memcmp(copia.constData() + PosicaoRegistro(registros - 1), antes.constData() + PosicaoRegistro(registros - 1),
+                    TamanhoRegistro) != 0)
         std::abort();
     return 0;
 }
