@@ -53,7 +53,7 @@ TEST(AssetsTest, TheSpriteSheetHoldsThreeShadedPegsAndTheirExactMasks) {
                 ASSERT_EQ(m, p != 0 ? 0u : 0xFFFFFFu) << x << "," << y;
                 if (p == 0) continue;
                 ++area;
-                if (qGreen(p) > 200 && qBlue(p) > 200 && qRed(p) > 200) ++brilho;
+                if (qGreen(p) > 150 && qBlue(p) > 150 && qRed(p) > 150) ++brilho;
                 if (qRed(p) < 140 && qGreen(p) < 40) ++vermelhoEscuro;
                 // Shaded in red: green and blue only carry the white highlight.
                 ASSERT_EQ(qGreen(p), qBlue(p));

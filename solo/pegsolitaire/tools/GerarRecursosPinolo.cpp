@@ -32,7 +32,8 @@ QImage Transparente(int largura, int altura) {
 }
 
 // The radii of the large, medium and small pegs, centred in their 22 × 22 frames.
-constexpr double Raios[3] = {9.6, 8.6, 7.4};
+// Radii chosen so that no single pixel sticks out at the four points of the compass.
+constexpr double Raios[3] = {10.0, 8.9, 7.8};
 constexpr double Centro = 10.5;
 
 // A sphere lit from the top left: the red channel carries the shading, green and blue the white highlight, so that
@@ -44,9 +45,10 @@ QRgb PixelEsfera(double dx, double dy, double raio) {
     const double difusa = std::max(0.0, nx * lx + ny * ly + nz * lz);
     // The reflection of the light towards the viewer.
     const double rz = 2 * (nx * lx + ny * ly + nz * lz) * nz - lz;
-    const double brilho = std::pow(std::max(0.0, rz), 24);
+    const double brilho = std::pow(std::max(0.0, rz), 28);
     const int vermelho = std::clamp(static_cast<int>(std::lround(48 + 207 * difusa)), 40, 255);
-    const int branco = std::clamp(static_cast<int>(std::lround(255 * brilho)), 0, 255);
+    // Tinting adds the highlight to green and blue: a moderate peak keeps it a shine on every colour.
+    const int branco = std::clamp(static_cast<int>(std::lround(215 * brilho)), 0, 255);
     return qRgb(std::max(vermelho, branco), branco, branco);
 }
 
