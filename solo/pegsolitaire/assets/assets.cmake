@@ -4,7 +4,7 @@ set(pinolo_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 
 # Redraws the committed pictures on request: cmake --build build --target pinolo_gerar_recursos
 add_executable(GerarRecursosPinolo ${pinolo_tools_dir}/GerarRecursosPinolo.cpp)
-target_link_libraries(GerarRecursosPinolo PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosPinolo PRIVATE zzferramentas)
 set_target_properties(GerarRecursosPinolo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(pinolo_gerar_recursos COMMAND GerarRecursosPinolo ${pinolo_assets_dir} DEPENDS GerarRecursosPinolo
                   COMMENT "Drawing the peg-solitaire sprites, buttons and icons" VERBATIM)

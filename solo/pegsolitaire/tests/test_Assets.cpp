@@ -1,5 +1,4 @@
 // The peg-solitaire program's compiled-in pictures and default boards: names, sizes and the pixels the game relies on.
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -10,6 +9,7 @@
 
 #include "solo/pegsolitaire/ArquivoPinolo.h"
 #include "solo/pegsolitaire/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -31,13 +31,7 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNoOtherIsCompiledIn) {
         EXPECT_EQ(Carregar(r).size(), QSize(r.largura, r.altura));
     }
     listados.insert(Nome(Padroes));
-    for (const char* pasta : {":/img", ":/ico", ":/custom"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico", ":/custom"}), QStringList());
 }
 
 TEST(AssetsTest, TheSpriteSheetHoldsThreeShadedPegsAndTheirExactMasks) {

@@ -1,5 +1,4 @@
 // Draws the peg-solitaire sprite sheet, the editor's three buttons, the how-to-play picture and the window icon.
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -11,18 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 QString pastaSaida;
 bool falhou = false;
 
 void Salvar(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 QImage Transparente(int largura, int altura) {
