@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <cmath>
 
