@@ -2,13 +2,12 @@
 // edge softening and the 49 cells drawn.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
 #include <memory>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "solo/pegsolitaire/Pinolo.h"
 #include "testing/Fakes.h"
 
@@ -47,12 +46,4 @@ BENCHMARK(BM_NovoJogo)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAgg
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

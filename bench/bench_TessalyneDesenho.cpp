@@ -2,15 +2,14 @@
 // board with symbols drawn again, as a change of colours or symbol set does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 
 #include <memory>
 #include <vector>
 
+#include "bench/ExecutarBench.h"
 #include "blockpuzzle/Pecas.h"
 #include "blockpuzzle/Tessalyne.h"
-#include "platform/Application.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
 
@@ -56,12 +55,4 @@ BENCHMARK(BM_RedesenharTabuleiroAnimais)->Unit(benchmark::kMillisecond)->Repetit
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

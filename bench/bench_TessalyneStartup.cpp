@@ -2,14 +2,13 @@
 // line so that no new-game dialog opens.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
 #include <memory>
 
+#include "bench/ExecutarBench.h"
 #include "blockpuzzle/Tessalyne.h"
-#include "platform/Application.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -31,12 +30,4 @@ BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetition
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }
