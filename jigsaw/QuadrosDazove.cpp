@@ -29,14 +29,8 @@ plat::PictureBox* NovoQuadro(QWidget* pai, plat::OleColor fundo) {
 
 plat::OleColor Cor(double borderColor) { return static_cast<plat::OleColor>(borderColor); }
 
-// A picture file as the loader reads it: a bitmap, or a metafile kept to be drawn at the fitted size.
-struct FiguraLida {
-    plat::Picture bitmap;
-    plat::Metafile metafile;
-    QSize Tamanho() const { return metafile.IsNull() ? QSize(bitmap.Width(), bitmap.Height()) : metafile.Size(); }
-};
+}  // namespace
 
-// Reads the file once, bounded, and tells the formats apart by their content.
 FiguraLida LerFigura(const QString& caminho) {
     const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, LimiteFigura);
     if (lido.falha == plat::ArquivoLido::Falha::NaoExiste) throw plat::Error(53, QStringLiteral("Arquivo não encontrado"));
@@ -48,8 +42,6 @@ FiguraLida LerFigura(const QString& caminho) {
     if (f.bitmap.IsNull() && f.metafile.IsNull()) throw plat::Error(481, QStringLiteral("Figura inválida"));
     return f;
 }
-
-}  // namespace
 
 QuadrosDazove::QuadrosDazove(QWidget* superficie)
     : picOpen_(NovoQuadro(superficie, Cor(CorBordaPadrao))),

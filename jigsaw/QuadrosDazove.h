@@ -7,6 +7,8 @@
 
 #include "jigsaw/DazoveModulo.h"
 #include "jigsaw/HostDazove.h"
+#include "platform/Metafile.h"
+#include "platform/Picture.h"
 #include "platform/PictureBox.h"
 
 class QWidget;
@@ -15,6 +17,17 @@ namespace dazove {
 
 // Pictures chosen by the player are refused above this size.
 inline constexpr qint64 LimiteFigura = 64LL * 1024 * 1024;
+
+// A picture file as the loader reads it: a bitmap, or a metafile kept to be drawn at the fitted size.
+struct FiguraLida {
+    plat::Picture bitmap;
+    plat::Metafile metafile;
+    QSize Tamanho() const { return metafile.IsNull() ? QSize(bitmap.Width(), bitmap.Height()) : metafile.Size(); }
+};
+
+// Reads a picture file once, bounded, telling the formats apart by their content. Throws plat::Error 53 when the
+// file is missing and 481 "Figura inválida" when it is not a picture, not a regular file or too big.
+FiguraLida LerFigura(const QString& caminho);
 
 class QuadrosDazove {
 public:

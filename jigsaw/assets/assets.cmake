@@ -33,7 +33,8 @@ add_executable(GerarFigurasDazove ${dazove_tools_dir}/GerarFigurasDazove.cpp)
 target_include_directories(GerarFigurasDazove PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
 target_link_libraries(GerarFigurasDazove PRIVATE zzplatform)
 set_target_properties(GerarFigurasDazove PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-add_custom_target(dazove_gerar_figuras COMMAND GerarFigurasDazove ${dazove_assets_dir} DEPENDS GerarFigurasDazove
+add_custom_target(dazove_gerar_figuras COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                  $<TARGET_FILE:GerarFigurasDazove> ${dazove_assets_dir} DEPENDS GerarFigurasDazove
                   COMMENT "Drawing the jigsaw's pictures" VERBATIM)
 
 # The level folders beside the program: Facil/, Medio/, Dificil/.

@@ -10,6 +10,7 @@
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/tests/HostFalso.h"
 #include "platform/Colors.h"
+#include "platform/MetafileCanvas.h"
 #include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
 
@@ -85,6 +86,30 @@ TEST_F(DazoveQuadros, ALargePictureIsCroppedOrScaledAsTheOptionsSay) {
     EXPECT_EQ(std::pair(int(m.Colunas), int(m.Linhas)), std::pair(9, 5));
     EXPECT_EQ(quadros.picResize().Image().size(), QSize(410, 242));
     EXPECT_EQ(host.rolagemGrande, 5);
+}
+
+TEST_F(DazoveQuadros, AMetafileIsScaledDownEvenWithoutFittingAndDrawnAtItsNewSize) {
+    const auto metafile = [&](int w, int h, const char* nome) {
+        plat::MetafileCanvas c(plat::MetafileKind::Emf, QSize(w, h));
+        c.SetReference(QSize(320, 240), QSize(1280, 960));
+        c.SetFrame({0, 0, (w - 1) * 25, (h - 1) * 25});
+        c.SelectBrush(plat::Brush::SolidColor(plat::RGB(255, 0, 0)));
+        c.SelectPen(plat::Pen{plat::PenStyle::Null, 1, 0});
+        c.Rectangle(0, 0, w / 2, h);
+        const QString caminho = pasta.path() + "/" + nome;
+        plat::testing::WriteBytes(caminho, c.Finish());
+        return caminho;
+    };
+    m.Adaptar = false;
+    quadros.AbrirImagem(m, host, metafile(800, 400, "grande.emf"));
+    EXPECT_EQ(std::pair(int(m.Colunas), int(m.Linhas)), std::pair(6, 3));
+    // The left half red across the scaled width: drawn at 384 x 192, not cropped.
+    const QImage& r = quadros.picResize().Image();
+    EXPECT_EQ(r.pixel(24 + 180, 24 + 100), qRgb(255, 0, 0));
+    EXPECT_NE(r.pixel(24 + 200, 24 + 100), qRgb(255, 0, 0));
+    quadros.AbrirImagem(m, host, metafile(200, 100, "pequeno.emf"));
+    EXPECT_EQ(std::pair(int(m.Colunas), int(m.Linhas)), std::pair(4, 2));
+    EXPECT_EQ(quadros.picResize().Image().size(), QSize(306, 178));
 }
 
 TEST_F(DazoveQuadros, AFileThatCannotBeReadBecomesThePictureOfTheWords) {
