@@ -119,9 +119,14 @@ TEST_F(DazoveQuadros, AFileThatCannotBeReadBecomesThePictureOfTheWords) {
     };
     plat::testing::WriteBytes(pasta.path() + "/texto.jpg", "isto não é uma figura");
     QDir(pasta.path()).mkdir("pasta.bmp");
+    // Neither a pipe nor a huge file is read: the loader neither blocks nor fills the memory.
+    plat::testing::MakeFifo(pasta.path() + "/fila.jpg");
+    plat::testing::MakeSparse(pasta.path() + "/enorme.bmp", LimiteFigura + 1);
     const std::vector<Caso> casos = {{pasta.path() + "/texto.jpg", "Figura inválida"},
                                      {pasta.path() + "/falta.bmp", "Arquivo não encontrado"},
-                                     {pasta.path() + "/pasta.bmp", "Figura inválida"}};
+                                     {pasta.path() + "/pasta.bmp", "Figura inválida"},
+                                     {pasta.path() + "/fila.jpg", "Figura inválida"},
+                                     {pasta.path() + "/enorme.bmp", "Figura inválida"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caminho.toStdString());
         fakes.dialogs.ExpectMsgBox(plat::vbOK);
