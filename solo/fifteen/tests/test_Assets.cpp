@@ -1,0 +1,50 @@
+// The fifteen-puzzle's compiled-in icon: listed, present, of 16, 32 and 48 pixels, and nothing else compiled in.
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "solo/fifteen/assets/Recursos.h"
+
+namespace {
+
+using namespace sortilo::recursos;
+
+QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
+
+TEST(SortiloAssets, TheIconIsListedAndNothingElseIsCompiledIn) {
+    std::set<QString> listados;
+    for (std::string_view r : Todos) {
+        listados.insert(Nome(r));
+        EXPECT_TRUE(QFile::exists(Nome(r))) << r;
+    }
+    for (const char* pasta : {":/img", ":/ico", ":/CURSOR", ":/SOM", ":/BITMAP"}) {
+        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
+        }
+    }
+    const QImage grande(Nome(IconePrograma));
+    EXPECT_EQ(grande.size(), QSize(48, 48));
+}
+
+TEST(SortiloAssets, IconFileCarriesThreeSizesTransparentAroundTheTray) {
+    QImageReader leitor(Nome(IconeArquivo));
+    std::set<int> lados;
+    for (int i = 0; i < leitor.imageCount(); ++i) {
+        leitor.jumpToImage(i);
+        const QImage img = leitor.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(img.isNull());
+        lados.insert(img.width());
+        EXPECT_EQ(img.width(), img.height());
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << img.width();
+        EXPECT_EQ(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255) << img.width();
+    }
+    EXPECT_EQ(lados, (std::set<int>{16, 32, 48}));
+}
+
+}  // namespace
