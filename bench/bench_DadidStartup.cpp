@@ -1,13 +1,12 @@
 // Timing of the tic-tac-toe program's start-up to the first painted frame of its window.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 
 #include <memory>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "solo/tictactoe/Dadid.h"
 #include "testing/Fakes.h"
 
@@ -29,12 +28,4 @@ BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetition
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -1,11 +1,10 @@
 // Timing of the battleship's start-up, from creating the window to its first painted frame.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
+#include "bench/ExecutarBench.h"
 #include "boardgames/battleship/Naval.h"
-#include "platform/Application.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -24,12 +23,4 @@ BENCHMARK(BM_NavalInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repet
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

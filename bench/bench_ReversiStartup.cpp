@@ -1,10 +1,9 @@
 // Timing of the reversi program's start-up to the first painted frame of its main window.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "solo/reversi/frmMain.h"
 #include "testing/Fakes.h"
 
@@ -24,12 +23,4 @@ BENCHMARK(BM_ReversiInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -2,11 +2,10 @@
 // answered Cancel, and of drawing the empty board.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
+#include "bench/ExecutarBench.h"
 #include "boardgames/morris/Zudaro.h"
-#include "platform/Application.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -39,12 +38,4 @@ BENCHMARK(BM_Tabuleiro)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAg
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

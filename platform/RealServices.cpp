@@ -35,6 +35,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
+#include "platform/LockKeysX11.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
@@ -356,6 +357,7 @@ public:
         default: return false;
         }
     }
+    bool LockKeyOn(LockKey key) const override { return X11LockKeyOn(key); }
 };
 
 class RealTimerBackend : public TimerBackend {

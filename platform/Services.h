@@ -197,12 +197,16 @@ public:
 };
 
 // ---- Pointer (cursor position, capture, window under the cursor, key state) ----
+enum class LockKey { Caps, Num, Scroll };
+
 class Pointer {
 public:
     virtual ~Pointer() = default;
     virtual QPoint CursorPos() const = 0;                // global, pixels
     virtual QWidget* WidgetAt(const QPoint& global) const = 0;
     virtual bool KeyDown(int qtKey) const = 0;           // GetKeyState for Shift, Control, Alt
+    // A lock key's light is on and the key is up (the runtime's state byte exactly 1); off without a keyboard.
+    virtual bool LockKeyOn(LockKey key) const { return false; }
 };
 
 // ---- Timers ----

@@ -221,10 +221,13 @@ public:
     QPoint CursorPos() const override { return position; }
     QWidget* WidgetAt(const QPoint& global) const override;
     bool KeyDown(int qtKey) const override;
+    bool LockKeyOn(LockKey key) const override { return locksOn[static_cast<int>(key)]; }
 
     QPoint position{-1000, -1000};
     std::optional<QWidget*> widgetUnder;
     std::vector<int> keysDown;
+    // Caps, num and scroll lock as the query reports them (on and not held down).
+    bool locksOn[3] = {false, false, false};
 };
 
 // Keys the test holds down, by virtual-key code.

@@ -13,6 +13,7 @@
 #include "boardgames/battleship/assets/Recursos.h"
 #include "platform/Picture.h"
 #include "platform/RealServices.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -45,24 +46,11 @@ TEST(NavalAssets, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn
         ASSERT_TRUE(QFile::exists(Nome(r.nome)));
         // The cursor is read through the platform's reader in its own test.
         if (r.tipo == Tipo::Som || r.tipo == Tipo::Cursor) continue;
-        QImageReader leitor(Nome(r.nome));
         // Icon files hold several sizes; the largest is the listed one.
-        QSize maior;
-        for (int i = 0; i < std::max(1, leitor.imageCount()); ++i) {
-            leitor.jumpToImage(i);
-            const QImage img = leitor.read();
-            ASSERT_FALSE(img.isNull()) << leitor.errorString().toStdString();
-            if (img.width() > maior.width()) maior = img.size();
-        }
-        EXPECT_EQ(maior, QSize(r.largura, r.altura));
+        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura));
     }
-    for (const char* pasta : {":/img", ":/ico", ":/CURSOR", ":/SOM"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico", ":/CURSOR", ":/SOM"}), QStringList())
+        << "compiled in but not listed";
     // The names the program plays.
     for (const auto& nomes : {std::vector<std::string_view>(SonsAgua.begin(), SonsAgua.end()),
                               std::vector<std::string_view>(SonsAcerto.begin(), SonsAcerto.end()),
@@ -76,28 +64,7 @@ TEST(NavalAssets, SoundsAreShortCleanMonoPcmAndEachSplashAndBlastIsItsOwn) {
     for (const Recurso& r : Todos) {
         if (r.tipo != Tipo::Som) continue;
         SCOPED_TRACE(std::string(r.nome));
-        QFile f(Nome(r.nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        // The sound service's own parser: what passes here is what the player accepts.
-        const auto wav = plat::ParseWave(f.readAll());
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
-        EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
-        std::vector<int> a;
-        for (qsizetype k = 0; k + 1 < wav->samples.size(); k += 2)
-            a.push_back(qFromLittleEndian<qint16>(wav->samples.constData() + k));
-        ASSERT_FALSE(a.empty());
-        const double segundos = double(a.size()) / wav->sampleRate;
-        EXPECT_LT(segundos, 3.0);
-        EXPECT_GT(segundos, 0.3);
-        int pico = 0;
-        for (int v : a) pico = std::max(pico, std::abs(v));
-        EXPECT_GT(pico, 3000) << "too quiet to hear";
-        EXPECT_LT(pico, 32000) << "clipped";
-        EXPECT_LT(std::abs(a.front()), 200) << "starts with a click";
-        EXPECT_LT(std::abs(a.back()), 200) << "ends with a click";
-        amostrasVistas.insert(wav->samples);
+        amostrasVistas.insert(plat::testing::VerificarSom(Nome(r.nome), 0.3, 3.0));
     }
     EXPECT_EQ(amostrasVistas.size(), SonsAgua.size() + SonsAcerto.size() + 1) << "two sounds are the same";
 }

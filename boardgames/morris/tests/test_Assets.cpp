@@ -10,6 +10,7 @@
 #include <string>
 
 #include "boardgames/morris/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn)
         listados.insert(Nome(r.nome));
         EXPECT_EQ(Carregar(r.nome).size(), QSize(r.largura, r.altura));
     }
-    for (const char* pasta : {":/img", ":/ico"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList()) << "compiled in but not listed";
 }
 
 // Checks a sprite: the mask is black or white only, and the picture is black wherever the mask is white and

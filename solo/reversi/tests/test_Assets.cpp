@@ -9,6 +9,7 @@
 #include <string>
 
 #include "solo/reversi/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ TEST(Recursos, EveryListedResourceExistsWithItsSizeAndNoneIsUnlisted) {
             EXPECT_EQ(lados, (std::set<int>{16, 32, 48}));
         }
     }
-    for (const char* pasta : {":/img", ":/ico"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) EXPECT_TRUE(listados.count(it.next()));
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList()) << "compiled in but not listed";
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(listados.count(Nome(FigurasJogo[static_cast<std::size_t>(i)]))) << i;
 }
 

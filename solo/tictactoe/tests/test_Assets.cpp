@@ -9,6 +9,7 @@
 #include <string>
 
 #include "solo/tictactoe/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -33,13 +34,7 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNoOtherIsCompiledIn) {
             EXPECT_EQ(r.pontoY, r.altura / 2);
         }
     }
-    for (const char* pasta : {":/cur", ":/ico"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/cur", ":/ico"}), QStringList()) << "compiled in but not listed";
 }
 
 // Light body and dark rim: the symbol shows on the default blue board and on a light one.
