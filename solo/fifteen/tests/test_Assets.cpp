@@ -1,5 +1,4 @@
 // The fifteen-puzzle's compiled-in icon: listed, present, of 16, 32 and 48 pixels, and nothing else compiled in.
-#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 
@@ -8,6 +7,7 @@
 #include <set>
 
 #include "solo/fifteen/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -21,15 +21,9 @@ TEST(SortiloAssets, TheIconIsListedAndNothingElseIsCompiledIn) {
         listados.insert(Nome(r));
         EXPECT_TRUE(QFile::exists(Nome(r))) << r;
     }
-    for (const char* pasta : {":/img", ":/ico", ":/CURSOR", ":/SOM", ":/BITMAP"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
-    const QImage grande(Nome(IconePrograma));
-    EXPECT_EQ(grande.size(), QSize(48, 48));
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico", ":/CURSOR", ":/SOM", ":/BITMAP"}), QStringList());
+    EXPECT_EQ(plat::testing::MaiorImagem(Nome(IconePrograma)), QSize(48, 48));
+    EXPECT_EQ(plat::testing::MaiorImagem(Nome(IconeArquivo)), QSize(48, 48));
 }
 
 TEST(SortiloAssets, IconFileCarriesThreeSizesTransparentAroundTheTray) {

@@ -1,10 +1,8 @@
 // The memory game's compiled-in pictures, icon and sounds: names, sizes, formats, and that every picture of a set
 // can be told from the other 23.
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +10,8 @@
 #include <string>
 
 #include "platform/Picture.h"
-#include "platform/RealServices.h"
 #include "solo/memory/assets/Recursos.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -52,14 +50,10 @@ TEST(VaraduzAssets, EveryResourceIsThereWithItsSizeAndNothingElseIsCompiledIn) {
     }
     for (const QString& s : Sons()) esperados.insert(plat::ResourcePath(Nome(TipoSom), s));
     for (const QString& r : esperados) EXPECT_TRUE(QFile::exists(r)) << r.toStdString();
-    for (const char* pasta : {":/BITMAP", ":/ico", ":/SOM", ":/CURSOR", ":/img"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(esperados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
-    EXPECT_EQ(QImage(Nome(IconePrograma)).size(), QSize(48, 48));
+    EXPECT_EQ(plat::testing::NaoListados(esperados, {":/BITMAP", ":/ico", ":/SOM", ":/CURSOR", ":/img"}),
+              QStringList());
+    EXPECT_EQ(plat::testing::MaiorImagem(Nome(IconePrograma)), QSize(48, 48));
+    EXPECT_EQ(plat::testing::MaiorImagem(Nome(IconeArquivo)), QSize(48, 48));
 }
 
 // Mean difference per channel over the shown 70 x 62 area.
@@ -108,28 +102,8 @@ TEST(VaraduzAssets, TheCheckMarkIsRedOnWhite) {
 
 TEST(VaraduzAssets, SoundsAreShortCleanMonoPcmAndAllDifferent) {
     std::set<QByteArray> vistos;
-    for (const QString& s : Sons()) {
-        SCOPED_TRACE(s.toStdString());
-        const auto wav = plat::ParseWave(plat::LoadResData(s, Nome(TipoSom)));
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
-        EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
-        std::vector<int> a;
-        for (qsizetype k = 0; k + 1 < wav->samples.size(); k += 2)
-            a.push_back(qFromLittleEndian<qint16>(wav->samples.constData() + k));
-        ASSERT_FALSE(a.empty());
-        const double segundos = double(a.size()) / wav->sampleRate;
-        EXPECT_LT(segundos, 3.0);
-        EXPECT_GT(segundos, 0.2);
-        int pico = 0;
-        for (int v : a) pico = std::max(pico, std::abs(v));
-        EXPECT_GT(pico, 3000) << "too quiet to hear";
-        EXPECT_LT(pico, 32000) << "clipped";
-        EXPECT_LT(std::abs(a.front()), 200) << "starts with a click";
-        EXPECT_LT(std::abs(a.back()), 200) << "ends with a click";
-        vistos.insert(wav->samples);
-    }
+    for (const QString& s : Sons())
+        vistos.insert(plat::testing::VerificarSom(plat::ResourcePath(Nome(TipoSom), s), 0.2, 3.0));
     EXPECT_EQ(vistos.size(), Sons().size()) << "two sounds are the same";
 }
 
