@@ -1,6 +1,7 @@
 // The memory game's window: start-up, the memorise phase, the face-down board, turning cards with their frames,
 // pairs, mismatches, the end, sound failure, the pointer and the number overlay.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -109,6 +110,7 @@ TEST_F(Janela, TheMemorisePhaseFillsTheBarTakesNoInputThenTurnsTheBoardDown) {
         ASSERT_FALSE(janela->isEnabled()) << c;
         if (c == 30) {
             // No click, key or menu command reaches the game meanwhile.
+            QApplication::setActiveWindow(janela.get());
             Clicar(0, 0);
             QTest::keyClick(janela.get(), Qt::Key_F2);
             QTest::keyClick(janela.get(), Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -129,6 +131,12 @@ TEST_F(Janela, TheMemorisePhaseFillsTheBarTakesNoInputThenTurnsTheBoardDown) {
     ASSERT_EQ(fakes.sound.played.size(), 1u);
     EXPECT_EQ(fakes.sound.played[0], Som("INICIO"));
     EXPECT_EQ(modulo.Inicio, fakes.clock.MonotonicMs());
+    // The shortcut refused during the phase works in play.
+    QApplication::setActiveWindow(janela.get());
+    QTest::keyClick(janela.get(), Qt::Key_F2);
+    EXPECT_EQ(fakes.random.Seeds().size(), sementes + 1);
+    EXPECT_FALSE(janela->isEnabled());
+    fakes.timers.Advance(6500);
 
     // The face-down board: the table colour with two outlines per card.
     for (int col = 0; col < Colunas; ++col)
