@@ -1,0 +1,35 @@
+// Timing of the memory game's start-up, from creating the window to its first painted frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "platform/Application.h"
+#include "solo/memory/Varaduz.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+void BM_VaraduzInicioAtePrimeiroQuadro(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::testing::FakeServices fakes;
+        varaduz::VaraduzModulo modulo;
+        varaduz::frmVaraduz janela(modulo);
+        janela.Form_Load();
+        const QPixmap quadro = janela.grab();
+        benchmark::DoNotOptimize(quadro.cacheKey());
+    }
+}
+BENCHMARK(BM_VaraduzInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
