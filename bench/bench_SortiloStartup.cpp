@@ -1,10 +1,9 @@
 // Timing of the fifteen-puzzle's start-up, from creating the window to its first painted frame.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
-#include "platform/Application.h"
+#include "bench/ExecutarBench.h"
 #include "solo/fifteen/Sortilo.h"
 #include "testing/Fakes.h"
 
@@ -24,12 +23,4 @@ BENCHMARK(BM_SortiloInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -5,7 +5,7 @@ set(sortilo_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 # Redraws the committed icon on request: cmake --build build --target sortilo_gerar_recursos
 add_executable(GerarRecursosSortilo ${sortilo_tools_dir}/GerarRecursosSortilo.cpp)
 target_include_directories(GerarRecursosSortilo PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(GerarRecursosSortilo PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosSortilo PRIVATE zzferramentas)
 set_target_properties(GerarRecursosSortilo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(sortilo_gerar_recursos COMMAND GerarRecursosSortilo ${sortilo_assets_dir}
                   DEPENDS GerarRecursosSortilo COMMENT "Drawing the fifteen-puzzle's icon" VERBATIM)

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "controls/tools/ArquivoIcone.h"
+#include "controls/tools/ArquivosRecurso.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     pasta = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(pasta + "/ico");
     const std::vector<QImage> icones = {Icone(16), Icone(32), Icone(48)};
-    Gravar(ctl::ferramentas::ArquivoIcone(icones), "ico/Sortilo.ico");
+    Gravar(ferramentas::ArquivoIcone(icones), "ico/Sortilo.ico");
     if (!icones.back().save(pasta + "/ico/Sortilo.png")) return 1;
     return 0;
 }

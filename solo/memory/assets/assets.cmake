@@ -5,7 +5,7 @@ set(varaduz_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 # Redraws the committed pictures and sounds on request: cmake --build build --target varaduz_gerar_recursos
 add_executable(GerarRecursosVaraduz ${varaduz_tools_dir}/GerarRecursosVaraduz.cpp)
 target_include_directories(GerarRecursosVaraduz PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(GerarRecursosVaraduz PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosVaraduz PRIVATE zzferramentas)
 set_target_properties(GerarRecursosVaraduz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(varaduz_gerar_recursos COMMAND GerarRecursosVaraduz ${varaduz_assets_dir}
                   DEPENDS GerarRecursosVaraduz COMMENT "Drawing the memory game's cards and synthesising its sounds"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "controls/tools/ArquivoIcone.h"
+#include "controls/tools/ArquivosRecurso.h"
 
 namespace {
 
@@ -766,7 +766,7 @@ int main(int argc, char** argv) {
 
     const QImage maca = CartaFruta(frutas[0]);
     const std::vector<QImage> icones = {Icone(16, maca), Icone(32, maca), Icone(48, maca)};
-    Gravar(ctl::ferramentas::ArquivoIcone(icones), "ico/Varaduz.ico");
+    Gravar(ferramentas::ArquivoIcone(icones), "ico/Varaduz.ico");
     SalvarFigura(icones.back(), "ico/Varaduz.png");
 
     for (int n = 1; n <= 13; ++n) GravarWav(Virada(n), QStringLiteral("sons/B%1.wav").arg(n, 2, 10, QLatin1Char('0')));
