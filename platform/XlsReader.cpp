@@ -1,6 +1,7 @@
 // The binary workbook reader: our record reader checks the file and takes sheets and formats, FreeXL the values.
 #include "platform/XlsReader.h"
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/CompoundFile.h"
 #include "platform/Services.h"
 #include "platform/Workbook.h"
@@ -330,13 +331,20 @@ void FillValues(const QByteArray& stream, std::vector<std::pair<Worksheet*, Shee
 }  // namespace
 
 void ReadXls(const QString& path, Workbook& book) {
-    QFile file(path);
-    if (!file.exists()) throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
-    if (file.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
-    if (!file.open(QIODevice::ReadOnly)) Damaged(file.errorString());
-    const QByteArray bytes = file.read(kMaxXlsBytes + 1);
-    if (bytes.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
+    const ArquivoLido lido = LerArquivoPequeno(path, kMaxXlsBytes);
+    switch (lido.falha) {
+    case ArquivoLido::Falha::Nenhuma: break;
+    case ArquivoLido::Falha::NaoExiste:
+        throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
+    case ArquivoLido::Falha::NaoRegular: Damaged(QStringLiteral("'%1' não é um arquivo.").arg(path));
+    case ArquivoLido::Falha::Grande: Damaged(QStringLiteral("O arquivo é grande demais."));
+    case ArquivoLido::Falha::Ilegivel: Damaged(lido.erro);
+    }
+    ReadXlsData(lido.bytes, book);
+}
 
+void ReadXlsData(const QByteArray& bytes, Workbook& book) {
+    if (bytes.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
     const cfb::ReadResult container = cfb::Read(bytes, QStringLiteral("Workbook"), kMaxXlsBytes);
     if (!container.stream) Damaged(container.error);
     const QByteArray& stream = *container.stream;
