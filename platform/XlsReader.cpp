@@ -208,6 +208,53 @@ Globals ReadGlobals(const QByteArray& stream) {
     return g;
 }
 
+// FreeXL walks the whole stream from its first byte, not from the sheets' offsets, and trusts what it
+// meets there: a second string table, or a global record inside a sheet, makes it copy past its buffers.
+// So the stream must be the globals followed by the listed sheets and nothing else, each record where it belongs.
+void CheckLayout(const QByteArray& stream, const Globals& g) {
+    std::set<quint32> sheetStarts;
+    for (const RawSheet& sheet : g.sheets) sheetStarts.insert(sheet.offset);
+    Records records(stream);
+    int type;
+    Body b{};
+    int depth = 0, substreams = 0, tables = 0, previous = -1;
+    qint64 at = 0;
+    while (records.Next(type, b)) {
+        const qint64 start = at;
+        at = (b.p - stream.constData()) + b.size;
+        if (depth == 0) {
+            // Between substreams: only a sheet's start, or zero padding to the end.
+            if (type == 0 && b.size == 0 && substreams > 0) {
+                if (std::any_of(stream.constBegin() + start, stream.constEnd(), [](char c) { return c != 0; }))
+                    Damaged(kDamaged);
+                return;
+            }
+            if (type != kBof || (substreams > 0 && !sheetStarts.count(quint32(start)))) Damaged(kDamaged);
+        }
+        if (type == kBof) {
+            ++depth;
+            if (depth == 1) ++substreams;
+        } else if (type == kEof) {
+            --depth;
+        }
+        const bool globals = substreams == 1;
+        switch (type) {
+        case kSst:
+            if (!globals || ++tables > 1) Damaged(kDamaged);
+            break;
+        case kExtSst: case kBoundSheet: case kFont: case kXf: case kPalette: case kFilePass:
+            if (!globals) Damaged(kDamaged);
+            break;
+        case kContinue:
+            if (previous < 0) Damaged(kDamaged);
+            break;
+        default: break;
+        }
+        previous = type;
+    }
+    if (depth != 0) Damaged(kDamaged);
+}
+
 // The cells of one sheet with their formats; values that FreeXL must supply are marked.
 struct SheetContent {
     std::array<RawColumn, kMaxColumns> columns{};
@@ -350,6 +397,7 @@ void ReadXlsData(const QByteArray& bytes, Workbook& book) {
     const QByteArray& stream = *container.stream;
 
     Globals g = ReadGlobals(stream);
+    CheckLayout(stream, g);
     if (container.otherContent) g.uncarried.insert(QStringLiteral("macros ou objetos incorporados"));
     std::vector<std::unique_ptr<Worksheet>> sheets;
     std::vector<SheetContent> contents;

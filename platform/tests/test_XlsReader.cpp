@@ -178,9 +178,23 @@ TEST_F(XlsReader, DamagedFilesRaiseInsteadOfCrashing) {
         {"password protected", Patched([](QByteArray& s) {
              s.insert(RecordAt(s, 0x0031), QByteArray("\x2F\x00\x00\x00", 4));
          })},
+        // FreeXL reads every record of the stream in order and copies past its buffer on a second string table.
+        {"a string table inside a sheet", Patched([](QByteArray& s) {
+             const int sst = RecordAt(s, 0x00FC);
+             const QByteArray table = s.mid(sst, 4 + qFromLittleEndian<quint16>(s.constData() + sst + 2));
+             s.insert(RecordAt(s, 0x023E), table);
+         })},
+        {"records after the last sheet", Patched([](QByteArray& s) { s.append("\x08\x02\x02\x00\x01\x00", 6); })},
     };
     for (const Case& c : cases) EXPECT_FALSE(OpenError(Put(c.bytes)).isEmpty()) << c.what;
     EXPECT_EQ(OpenError(dir.filePath("nada.xls")), QStringLiteral("'%1' não foi encontrado.").arg(dir.filePath("nada.xls")));
+}
+
+// A workbook of ours with a copy of its globals inside its sheet, which made FreeXL read 131,060 bytes past a buffer.
+TEST_F(XlsReader, TheFuzzersOverreadIsRefusedBeforeFreeXl) {
+    const QString path = qEnvironmentVariable("ZZ_TEST_DATA") + "/xls-sst-na-planilha.xls";
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(OpenError(path), QStringLiteral("O arquivo está danificado."));
 }
 
 TEST_F(XlsReader, DamagedDirectoryNamesNeverReachFreeXl) {
