@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <QMetaMethod>
+
 #include <gtest/gtest.h>
 
 #include "controls/CommonDialogCls.h"
@@ -92,6 +94,21 @@ protected:
 };
 
 }  // namespace
+
+// Destroyed with the focus on one of its boxes and the balloon up: the focus moves while the children go,
+// and the dialog's focus slot must not run on the half-destroyed dialog (the sanitizer run checks the call).
+TEST_F(ConfigurarTest, DestroyedWithTheFocusInsideRunsNoSlotAfterwards) {
+    auto c = std::make_unique<Configurar>(m, janela);
+    c->show();
+    c->activateWindow();
+    QApplication::setActiveWindow(c.get());
+    c->Balao()->show();
+    c->Balao()->setFocus();
+    QCoreApplication::processEvents();
+    c.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(qApp->isSignalConnected(QMetaMethod::fromSignal(&QApplication::focusChanged)));
+}
 
 TEST_F(ConfigurarTest, OpensFromTheModuleDataWithApplyDisabled) {
     Configurar c(m, janela);
