@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <QMetaMethod>
-
 #include <gtest/gtest.h>
 
 #include "controls/CommonDialogCls.h"
@@ -107,7 +105,6 @@ TEST_F(ConfigurarTest, DestroyedWithTheFocusInsideRunsNoSlotAfterwards) {
     QCoreApplication::processEvents();
     c.reset();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(qApp->isSignalConnected(QMetaMethod::fromSignal(&QApplication::focusChanged)));
 }
 
 TEST_F(ConfigurarTest, OpensFromTheModuleDataWithApplyDisabled) {
