@@ -83,4 +83,24 @@ void ApagarRuvuzeze(const QString& caminho) {
     if (!plat::ReplaceFile(caminho, QByteArray(), &erro)) throw plat::RuntimeError(plat::errPathFileAccess, erro);
 }
 
+bool ConteudoRuvuzezeValido(const QByteArray& conteudo) {
+    constexpr int registro = plat::PalavraComDicas::TamanhoRegistro;
+    constexpr int campo = plat::PalavraComDicas::TamanhoCampo;
+    if (conteudo.size() % registro != 0 || conteudo.size() / registro > MaximoRegistros) return false;
+    const auto controle = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    for (qsizetype inicio = 0; inicio < conteudo.size(); inicio += registro) {
+        const QByteArrayView r(conteudo.constData() + inicio, registro);
+        if (std::any_of(r.begin() + campo, r.end(), controle)) return false;
+        if (r[0] == ' ') continue;  // a deleted record; the next reorganisation drops it
+        const QString palavra = plat::FromCp1252(QByteArray(r.first(campo).data(), campo));
+        const qsizetype tamanho = palavra.trimmed().size();
+        if (tamanho < 1 || tamanho > LimitePalavra) return false;
+        for (qsizetype k = 0; k < campo; ++k) {
+            const QChar c = palavra[k];
+            if (k < tamanho ? !LetraDoAlfabeto(c) : c != u' ') return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace zadorira

@@ -40,6 +40,11 @@ QByteArray ConteudoReorganizado(const QByteArray& conteudo);
 // was and plat::Error is raised.
 void ReorganizarRuvuzeze(const QString& caminho);
 
+// Whether bytes are a word file the editor could have written: whole 128-byte records, at most
+// MaximoRegistros, each either blank in its first character or holding a word of 1 to LimitePalavra letters
+// of the alphabet padded with blanks, and three hints without control characters.
+bool ConteudoRuvuzezeValido(const QByteArray& conteudo);
+
 // Empties the word file in one step; error 53 when there is none, error 75 when it cannot be replaced.
 void ApagarRuvuzeze(const QString& caminho);
 
