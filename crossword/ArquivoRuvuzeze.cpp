@@ -70,7 +70,13 @@ QByteArray ConteudoReorganizado(const QByteArray& conteudo) {
     return resultado;
 }
 
+std::unique_ptr<plat::FileLock> TravarRuvuzeze(const QString& caminho) {
+    return std::make_unique<plat::FileLock>(QFileInfo(caminho).absolutePath());
+}
+
 void ReorganizarRuvuzeze(const QString& caminho) {
+    const auto trava = TravarRuvuzeze(caminho);
+    if (!trava->Error().isEmpty()) throw plat::RuntimeError(plat::errPathFileAccess, trava->Error());
     const plat::RecordFile arquivo = plat::RecordFile::Open(caminho, TamanhoRegistro, true);
     QString erro;
     if (!plat::ReplaceFile(caminho, ConteudoReorganizado(arquivo.Bytes()), &erro))

@@ -7,6 +7,9 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/FileLock.h"
 
 class QCollator;
 
@@ -35,6 +38,10 @@ const QCollator& ColacaoPortuguesa();
 // The file's contents with every record whose first character is a blank dropped and the rest in ascending
 // order of their whole 128-character text; equal records all stay, in their old order.
 QByteArray ConteudoReorganizado(const QByteArray& conteudo);
+
+// Serialises the writers of the word file at caminho, in this program and in any other copy: the lock is
+// on its folder, since the file itself is replaced by renaming. Error() says why it could not be taken.
+std::unique_ptr<plat::FileLock> TravarRuvuzeze(const QString& caminho);
 
 // Rewrites the word file at path in that order, beside it and then over it; on failure the file is as it
 // was and plat::Error is raised.
