@@ -1,9 +1,11 @@
-// Archive and restore of 16 MiB of text and of random bytes, beside gzip -6 and gzip -d on the same files.
+// Archive and restore of 16 MiB of text, of random bytes and of the two mixed, beside gzip -6 and gzip -d on the
+// same files.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -56,19 +58,33 @@ QByteArray Aleatorios(int n) {
     return b;
 }
 
-// The two source files and their archives, made once for the whole run.
+// Text and random bytes in alternating 1 MiB stretches, as a folder of documents and pictures would be.
+QByteArray Misturados(int n) {
+    const QByteArray texto = TextoPortugues(n);
+    const QByteArray aleatorios = Aleatorios(n);
+    constexpr int trecho = 1024 * 1024;
+    QByteArray b;
+    b.reserve(n);
+    for (int pos = 0; pos < n; pos += trecho) b += ((pos / trecho) % 2 == 0 ? texto : aleatorios).mid(pos, trecho);
+    return b;
+}
+
+constexpr const char* kNomes[] = {"texto.dat", "aleatorio.dat", "misturado.dat"};
+constexpr const char* kRotulos[] = {"text", "random", "mixed"};
+
+// The three source files and their archives, made once for the whole run.
 struct Arquivos {
     QTemporaryDir dir;
     plat::testing::FakeServices fakes;
-    QString Fonte(int tipo) const { return dir.filePath(tipo == 0 ? "texto.dat" : "aleatorio.dat"); }
+    QString Fonte(int tipo) const { return dir.filePath(kNomes[tipo]); }
     QString Arquivo(int tipo) const { return Fonte(tipo) + ".pcb"; }
     QString Gz(int tipo) const { return Fonte(tipo) + ".gz"; }
 
     Arquivos() {
-        for (int tipo = 0; tipo < 2; ++tipo) {
+        for (int tipo = 0; tipo < 3; ++tipo) {
             QFile f(Fonte(tipo));
             if (!f.open(QIODevice::WriteOnly)) std::abort();
-            f.write(tipo == 0 ? TextoPortugues(kTamanho) : Aleatorios(kTamanho));
+            f.write(tipo == 0 ? TextoPortugues(kTamanho) : tipo == 1 ? Aleatorios(kTamanho) : Misturados(kTamanho));
         }
     }
 };
@@ -87,7 +103,7 @@ std::string Aspas(const QString& s) { return "'" + s.toStdString() + "'"; }
 void Relatar(benchmark::State& state, const QString& arquivo) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * kTamanho);
     state.counters["ratio"] = double(QFile(arquivo).size()) / kTamanho;
-    state.SetLabel(state.range(0) == 0 ? "text" : "random");
+    state.SetLabel(kRotulos[state.range(0)]);
 }
 
 void BM_Compactar(benchmark::State& state) {
@@ -131,12 +147,41 @@ void BM_GzipD(benchmark::State& state) {
     Relatar(state, Dados().Gz(tipo));
 }
 
+// Restore and gzip -d of the same file taken turn about in one loop, so that both see the same machine; the counter
+// is the restore's time over gzip's.
+void BM_RestaurarContraGzip(benchmark::State& state) {
+    const int tipo = int(state.range(0));
+    Dados();  // the files are made before the clock starts
+    ctl::DodorivuzCtl arquivador;
+    if (!arquivador.Compactar(Dados().Fonte(tipo), Dados().Arquivo(tipo))) std::abort();
+    Rodar("gzip -6 -c " + Aspas(Dados().Fonte(tipo)) + " > " + Aspas(Dados().Gz(tipo)));
+    const std::string gzip = "gzip -d -c " + Aspas(Dados().Gz(tipo)) + " > " + Aspas(Dados().Fonte(tipo) + ".gzvolta");
+    const QString destino = Dados().Fonte(tipo) + ".volta";
+    std::chrono::duration<double> restauro{0};
+    std::chrono::duration<double> descompressao{0};
+    for (auto _ : state) {
+        QFile::remove(destino);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!arquivador.Descompactar(Dados().Arquivo(tipo), destino)) state.SkipWithError("Descompactar failed");
+        const auto t1 = std::chrono::steady_clock::now();
+        Rodar(gzip);
+        const auto t2 = std::chrono::steady_clock::now();
+        restauro += t1 - t0;
+        descompressao += t2 - t1;
+    }
+    state.counters["restore_over_gzip_d"] = restauro.count() / descompressao.count();
+    state.counters["restore_ms"] = 1000 * restauro.count() / double(state.iterations());
+    state.counters["gzip_d_ms"] = 1000 * descompressao.count() / double(state.iterations());
+    state.SetLabel(kRotulos[tipo]);
+}
+
 }  // namespace
 
 // Real time throughout: gzip runs in a child process whose CPU time the parent does not see.
-BENCHMARK(BM_Compactar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Descompactar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Compactar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Descompactar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Gzip6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GzipD)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GzipD)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RestaurarContraGzip)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -2,14 +2,13 @@
 // the shipped word list.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 
+#include "bench/ExecutarBench.h"
 #include "crossword/Gerador.h"
 #include "crossword/Zadorira.h"
-#include "platform/Application.h"
 #include "platform/RealServices.h"
 #include "testing/Fakes.h"
 
@@ -50,12 +49,4 @@ BENCHMARK(BM_ColocarListaDoPrograma)->Unit(benchmark::kMillisecond)->Repetitions
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    plat::SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -191,6 +191,7 @@ bool DodorivuzCtl::Descompactar(const QString& P_Arquivo, const QString& P_Arqui
     std::int64_t posicao = std::int64_t(lidos);
     RaiseProgress(0);
     Bytes bloco;
+    Bytes rascunho;
     try {
         for (;;) {
             std::uint8_t cabeca[kTamanhoCabecalhoBloco];
@@ -203,8 +204,8 @@ bool DodorivuzCtl::Descompactar(const QString& P_Arquivo, const QString& P_Arqui
             if (Ler(arquivo, bloco.data(), cab.tamanho) != cab.tamanho) FalhaArquivoIncompleto();
             posicao += std::int64_t(cab.tamanho);
             if (RaiseProgress(r == 0 ? 100 : long((1 + posicao) / r))) break;
-            DecodificarBloco(bloco, cab.passagens, rc4_, senha);
-            if (!destino.Write(QByteArray(reinterpret_cast<const char*>(bloco.data()), qsizetype(bloco.size()))))
+            DecodificarBloco(bloco, cab.passagens, rc4_, senha, rascunho);
+            if (!destino.Write(QByteArray::fromRawData(reinterpret_cast<const char*>(bloco.data()), qsizetype(bloco.size()))))
                 FalhaES();
         }
     } catch (const ErroDodorivuz& erro) {

@@ -41,9 +41,12 @@ Bytes CodificarBloco(const std::uint8_t* fonte, std::size_t n, int maximoPassage
     return bloco;
 }
 
-void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha) {
+void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha, Bytes& rascunho) {
     rc4.RC4Cifrar(dados.data(), dados.size(), senha);
-    for (int i = 0; i < passagens; ++i) HuffmanDecode(dados);
+    for (int i = 0; i < passagens; ++i) {
+        HuffmanDecode(dados.data(), dados.size(), rascunho);
+        dados.swap(rascunho);
+    }
     // The writer never stores an empty block nor one longer than a source block.
     if (dados.empty() || dados.size() > kTamanhoBloco) throw ErroDodorivuz(kErroArquivoDodorivuz, kBlocoInvalido);
 }
@@ -64,6 +67,7 @@ std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& 
     if (arquivo.size() < cabecalho.size() || std::memcmp(arquivo.data(), cabecalho.data(), cabecalho.size()) != 0)
         return std::nullopt;
     Bytes fonte;
+    Bytes rascunho;
     std::size_t pos = cabecalho.size();
     while (pos < arquivo.size()) {
         if (arquivo.size() - pos < kTamanhoCabecalhoBloco) FalhaArquivoIncompleto();
@@ -72,7 +76,7 @@ std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& 
         pos += kTamanhoCabecalhoBloco;
         Bytes dados(arquivo.begin() + std::ptrdiff_t(pos), arquivo.begin() + std::ptrdiff_t(pos + cab.tamanho));
         pos += cab.tamanho;
-        DecodificarBloco(dados, cab.passagens, rc4, senha);
+        DecodificarBloco(dados, cab.passagens, rc4, senha, rascunho);
         fonte.insert(fonte.end(), dados.begin(), dados.end());
     }
     return fonte;

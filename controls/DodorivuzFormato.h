@@ -32,7 +32,8 @@ Bytes CodificarBloco(const std::uint8_t* fonte, std::size_t n, int maximoPassage
                      const std::string& senha);
 
 // Turns stored bytes back into the source block, in place.
-void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha);
+// rascunho is working room kept by the caller across blocks, so that no block reserves fresh memory.
+void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha, Bytes& rascunho);
 
 // A whole archive in memory, as the control writes it to a file.
 Bytes CompactarBytes(const Bytes& fonte, const std::string& senha, int maximoPassagens, EstadoRC4& rc4);

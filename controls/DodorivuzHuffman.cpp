@@ -321,7 +321,8 @@ private:
     int bits_ = 0;
 };
 
-constexpr int kBitsTabela = 11;
+constexpr int kBitsTabela = 12;
+constexpr std::uint64_t kMascaraTabela = (std::uint64_t{1} << kBitsTabela) - 1;
 
 constexpr std::int16_t kFaltaRamo = -1;
 constexpr std::int16_t kFolha = -2;
@@ -332,6 +333,44 @@ struct Atalho {
     std::uint8_t valor = 0;  // the leaf's value
     std::int16_t no = kFaltaRamo;  // the inner node to go on from, or one of the two marks
 };
+
+// The same run read as up to three whole codes, so that short codes come out several at a time; quantos 0 sends
+// the decoder to the single-code table.
+struct AtalhoMultiplo {
+    std::uint8_t valores[4] = {0, 0, 0, 0};
+    std::uint8_t tamanho = 0;
+    std::uint8_t quantos = 0;
+};
+constexpr int kMaximoPorAtalho = 3;
+
+// Fills the single-code table from the tree: a leaf of length L owns every run whose low L bits are its code.
+void PreencherAtalhos(const std::array<No, kNos>& nos, int indice, int profundidade, std::uint32_t codigo,
+                      std::array<Atalho, 1 << kBitsTabela>& atalhos) {
+    const No& no = nos[indice];
+    Atalho a;
+    a.tamanho = static_cast<std::uint8_t>(profundidade);
+    if (no.valor >= 0) {
+        a.valor = static_cast<std::uint8_t>(no.valor);
+        a.no = kFolha;
+    } else if (profundidade == kBitsTabela) {
+        a.no = static_cast<std::int16_t>(indice);
+    } else {
+        for (int bit = 0; bit < 2; ++bit) {
+            const int filho = bit ? no.filho1 : no.filho0;
+            const std::uint32_t codigoFilho = codigo | (std::uint32_t(bit) << profundidade);
+            if (filho >= 0) {
+                PreencherAtalhos(nos, filho, profundidade + 1, codigoFilho, atalhos);
+                continue;
+            }
+            Atalho falta;
+            falta.tamanho = static_cast<std::uint8_t>(profundidade + 1);
+            for (std::uint32_t i = codigoFilho; i < atalhos.size(); i += std::uint32_t{1} << (profundidade + 1))
+                atalhos[i] = falta;
+        }
+        return;
+    }
+    for (std::uint32_t i = codigo; i < atalhos.size(); i += std::uint32_t{1} << profundidade) atalhos[i] = a;
+}
 
 void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
     if (tamanho < 11) Falha(kHE3Invalido);
@@ -372,56 +411,64 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
     // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
     if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
 
-    std::array<Atalho, 1 << kBitsTabela> atalhos{};
     const auto& nos = arvore.nos;
-    for (int indice = 0; indice < (1 << kBitsTabela); ++indice) {
-        Atalho a;
-        a.no = 0;
-        for (int b = 0; b < kBitsTabela; ++b) {
-            const int filho = ((indice >> b) & 1) ? nos[a.no].filho1 : nos[a.no].filho0;
-            a.tamanho = static_cast<std::uint8_t>(b + 1);
-            if (filho < 0) {
-                a.no = kFaltaRamo;
-                break;
-            }
-            a.no = static_cast<std::int16_t>(filho);
-            if (nos[filho].valor >= 0) {
-                a.valor = static_cast<std::uint8_t>(nos[filho].valor);
-                a.no = kFolha;
-                break;
-            }
+    std::array<Atalho, 1 << kBitsTabela> atalhos{};
+    PreencherAtalhos(nos, 0, 0, 0, atalhos);
+    // A further code fits when it ends inside the run; the run's bits above the codes before it name it alone.
+    std::array<AtalhoMultiplo, 1 << kBitsTabela> multiplos{};
+    for (std::uint32_t indice = 0; indice < multiplos.size(); ++indice) {
+        AtalhoMultiplo& m = multiplos[indice];
+        while (m.quantos < kMaximoPorAtalho) {
+            const Atalho& a = atalhos[indice >> m.tamanho];
+            if (a.no != kFolha || m.tamanho + a.tamanho > kBitsTabela) break;
+            m.valores[m.quantos++] = a.valor;
+            m.tamanho = static_cast<std::uint8_t>(m.tamanho + a.tamanho);
         }
-        atalhos[indice] = a;
     }
 
     saida.resize(std::size_t(n));
     std::uint8_t* out = saida.data();
     std::uint8_t* const fim = out + n;
     FluxoBits fluxo(dados, tamanhoDados);
-    constexpr std::uint64_t mascara = (1u << kBitsTabela) - 1;
+    // A code longer than the table, walked bit by bit from the node the table reached.
+    const auto codigoLongo = [&](int atual) {
+        do {
+            if (fluxo.Disponiveis() == 0) fluxo.Encher();
+            if (fluxo.Consumidos() >= total) Falha(kDadosInvalidos);
+            const int filho = (fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
+            fluxo.Consumir(1);
+            if (filho < 0) Falha(kDadosInvalidos);
+            atual = filho;
+        } while (nos[atual].valor < 0);
+        *out++ = static_cast<std::uint8_t>(nos[atual].valor);
+    };
+    // While sixteen bytes are left, four lookups per refill write four bytes each without a bounds check.
+    while (fim - out >= 16) {
+        fluxo.Encher();
+        for (int k = 0; k < 4; ++k) {
+            const AtalhoMultiplo& d = multiplos[fluxo.Espiar() & kMascaraTabela];
+            if (d.quantos == 0) [[unlikely]] {
+                const Atalho& a = atalhos[fluxo.Espiar() & kMascaraTabela];
+                fluxo.Consumir(a.tamanho);
+                if (a.no < 0) Falha(kDadosInvalidos);
+                codigoLongo(a.no);
+                break;
+            }
+            std::memcpy(out, d.valores, 4);
+            out += d.quantos;
+            fluxo.Consumir(d.tamanho);
+        }
+    }
     while (out < fim) {
         fluxo.Encher();
-        // A refill holds four table lookups; a longer code ends the round after its bit-by-bit walk.
-        for (int k = 0; k < 4 && out < fim; ++k) {
-            const Atalho& a = atalhos[fluxo.Espiar() & mascara];
-            fluxo.Consumir(a.tamanho);
-            if (a.no == kFolha) [[likely]] {
-                *out++ = a.valor;
-                continue;
-            }
-            if (a.no < 0) Falha(kDadosInvalidos);
-            int atual = a.no;
-            do {
-                if (fluxo.Disponiveis() == 0) fluxo.Encher();
-                if (fluxo.Consumidos() >= total) Falha(kDadosInvalidos);
-                const int filho = (fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
-                fluxo.Consumir(1);
-                if (filho < 0) Falha(kDadosInvalidos);
-                atual = filho;
-            } while (nos[atual].valor < 0);
-            *out++ = static_cast<std::uint8_t>(nos[atual].valor);
-            break;
+        const Atalho& a = atalhos[fluxo.Espiar() & kMascaraTabela];
+        fluxo.Consumir(a.tamanho);
+        if (a.no == kFolha) {
+            *out++ = a.valor;
+            continue;
         }
+        if (a.no < 0) Falha(kDadosInvalidos);
+        codigoLongo(a.no);
     }
     if (fluxo.Consumidos() > total) Falha(kDadosInvalidos);
 }

@@ -1,6 +1,5 @@
 // The printer dialog, working directly on the application's current printer; Cancel puts it back.
 #include "controls/frmImpressora.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QRadioButton>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Ampulheta.h"
 #include "platform/Font.h"
@@ -175,8 +175,7 @@ void frmImpressora::CriarControles() {
     OverTimer.SetEnabled(false);
     OverTimer.SetOnTimer([this] { OverTimer_Timer(); });
 
-    // The form sees keys before its controls (Enter moves on): filter every control of this window.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    EnterComoTab(this);
 }
 
 QPixmap frmImpressora::FiguraOrientacao(bool paisagem) {
@@ -299,15 +298,6 @@ bool frmImpressora::eventFilter(QObject* watched, QEvent* event) {
             if (m->button() == Qt::LeftButton && lblTamanhos->rect().contains(m->position().toPoint())) {
                 lblTamanhos_Click();
             }
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        auto* w = qobject_cast<QWidget*>(watched);
-        // Enter moves on as Tab does and never reaches a button; an open list's popup keeps its own Enter.
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && w && w->window() == this) {
-            focusNextChild();
-            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "controls/Contato.h"
+#include "controls/SalvarJogo.h"
 #include "platform/Runtime.h"
 
 namespace zadorira {
@@ -203,13 +204,8 @@ void InstalarJogo(ZadoriraModulo& modulo, JogoKWC jogo, float agora) {
     modulo.SolucaoExibida = jogo.SolucaoExibida;
 }
 
-plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, const QDateTime& quando) {
+void PreencherKWC(plat::JogoSalvo& e, const JogoKWC& jogo) {
     using plat::Variant;
-    plat::JogoSalvo e(ElementosKWC);
-    e(1) = Variant::Text(AssinaturaKWC);
-    e(2) = Variant::Text(QStringLiteral("Data: ") + plat::Format(quando, u"dd/mm/yyyy") + QStringLiteral(" - ") +
-                         plat::Format(quando, u"hh:mm:ss"));
-    e(3) = Variant::Text(arquivoAtual);
     for (int w = 1; w <= NumRuvuzeze; ++w) {
         const int base = ElementoPalavra(w);
         const PalavraColocada& p = jogo.RuvuzezeColocadas(w);
@@ -242,7 +238,11 @@ plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, cons
         e(ElementoContatos + i) = Variant::Text(ctl::Contato::Web);
         e(ElementoContatos + i + 1) = Variant::Text(ctl::Contato::Email);
     }
-    return e;
+}
+
+plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, const QDateTime& quando) {
+    return ctl::MontarJogoSalvo(QString::fromLatin1(AssinaturaKWC), ElementosKWC, arquivoAtual, quando,
+                                [&jogo](plat::JogoSalvo& e) { PreencherKWC(e, jogo); });
 }
 
 LeituraKWC DecodificarKWC(QByteArrayView bytes) {

@@ -44,6 +44,8 @@ JogoKWC JogoAtual(const ZadoriraModulo& modulo, float agora);
 // Puts a game read from a file into the module; its clock resumes from the saved elapsed time.
 void InstalarJogo(ZadoriraModulo& modulo, JogoKWC jogo, float agora);
 
+// The game and the contact texts into the elements after the three every saved game starts with.
+void PreencherKWC(plat::JogoSalvo& e, const JogoKWC& jogo);
 // The file's elements: signature, saving date and time, the path saved under, the game, the contact texts.
 plat::JogoSalvo MontarKWC(const JogoKWC& jogo, const QString& arquivoAtual, const QDateTime& quando);
 

@@ -1,10 +1,9 @@
-// The word file's shared rules: alphabet, collation, reorganisation and emptying, each rewrite in one atomic step.
+// The word file's shared rules: reorganisation and emptying, each rewrite in one atomic step.
 #include "crossword/ArquivoRuvuzeze.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <vector>
@@ -22,29 +21,7 @@ QString CaminhoArquivoRuvuzeze() {
     return QDir(plat::Current().shell->ProgramFolder()).filePath(QStringLiteral("Zadorira.dat"));
 }
 
-bool LetraDoAlfabeto(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= 192 && u <= 197) || (u >= 199 && u <= 207) || (u >= 210 && u <= 214) ||
-           (u >= 217 && u <= 220);
-}
-
-QString FiltrarPalavra(QStringView texto) {
-    QString resultado;
-    for (const QChar c : plat::UCase(texto))
-        if (LetraDoAlfabeto(c)) resultado += c;
-    return resultado;
-}
-
 double QuocienteRegistros(std::int64_t bytes) { return static_cast<double>(bytes) / TamanhoRegistro; }
-
-const QCollator& ColacaoPortuguesa() {
-    static const QCollator colacao = [] {
-        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return colacao;
-}
 
 QByteArray ConteudoReorganizado(const QByteArray& conteudo) {
     struct Item {

@@ -1,4 +1,4 @@
-// The word file's rules that the editor, the import and the backup share: alphabet, limits, order and rewriting.
+// The word file's rules that the editor, the import and the backup share: limits, order and rewriting.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +11,7 @@
 
 #include "platform/FileLock.h"
 
-class QCollator;
+#include "controls/Palavras.h"
 
 namespace zadorira {
 
@@ -24,16 +24,15 @@ constexpr int MaximoRegistros = 32767;
 // The word file in the program's folder.
 QString CaminhoArquivoRuvuzeze();
 
-// A-Z and the accented capitals À-Å, Ç, È-Ï, Ò-Ö and Ù-Ü; not Æ, Ð, Ñ, × or Ø.
-bool LetraDoAlfabeto(QChar c);
-// The capital form of every character of text whose capital is a letter of the alphabet, the rest dropped.
-QString FiltrarPalavra(QStringView texto);
+// The suite's word alphabet and its filter.
+using ctl::FiltrarPalavra;
+using ctl::LetraDoAlfabeto;
 
 // The number of records as an exact quotient, the bound the editor's forward moves compare with.
 double QuocienteRegistros(std::int64_t bytes);
 
-// The program's one Portuguese collation: case-insensitive, accented capitals beside their base letters.
-const QCollator& ColacaoPortuguesa();
+// The order of the reorganised word file.
+using ctl::ColacaoPortuguesa;
 
 // The file's contents with every record whose first character is a blank dropped and the rest in ascending
 // order of their whole 128-character text; equal records all stay, in their old order.

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/EnterComoTab.h"
 #include "controls/MensagemCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/assets/Recursos.h"
@@ -114,6 +115,7 @@ Configurar::Configurar(ZadoriraModulo& modulo, JanelaConfigurar& principal)
     setPalette(pal);
     setAutoFillBackground(true);
     CriarControles();
+    ctl::EnterComoTab(this);
     Form_Load();
 }
 
@@ -422,15 +424,6 @@ void Configurar::Form_Deactivate() {
 bool Configurar::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
     return QDialog::event(e);
-}
-
-void Configurar::keyPressEvent(QKeyEvent* e) {
-    // Enter moves on to the next control, as Tab does.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void Configurar::mousePressEvent(QMouseEvent* e) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/Gerador.h"
@@ -92,8 +93,9 @@ EditarRuvuzeze::EditarRuvuzeze(ZadoriraModulo& modulo, QWidget* owner)
     QWidget* ordem[] = {Text1, Text2, Text3, Text4, btnSalvar, btnExcluir, Command5, Command3, Command1[0], Command1[1], Check1};
     for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
-    // The window sees every key before its controls do.
+    // The window sees every key and focus change before its controls do.
     for (QWidget* filho : findChildren<QWidget*>()) filho->installEventFilter(this);
+    ctl::EnterComoTab(this);
 }
 
 EditarRuvuzeze::~EditarRuvuzeze() { Form_Unload(); }
@@ -383,11 +385,6 @@ bool EditarRuvuzeze::eventFilter(QObject* objeto, QEvent* evento) {
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // Enter anywhere moves on to the next control, as Tab does.
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         if (objeto == Text1) return FiltrarTecla(tecla);
         break;
     }

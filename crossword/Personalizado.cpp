@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/EnterComoTab.h"
 #include "controls/MensagemCtl.h"
 #include "controls/PlanilhaExcelCtl.h"
 #include "controls/XPButtonCtl.h"
@@ -24,6 +24,7 @@
 #include "platform/Records.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/Shape.h"
 
 namespace zadorira {
 
@@ -47,33 +48,15 @@ constexpr std::array<int, 4> kColunaX = {6, 137, 255, 373};
 constexpr std::array<int, 4> kColunaLargura = {130, 117, 117, 117};
 constexpr int kBotaoX = 504, kBotaoLargura = 90, kBotaoAltura = 30;
 
-// A filled shape of the form designer: a rectangle or rounded rectangle with a border of its own colour.
-class Forma : public QWidget {
-public:
-    Forma(QWidget* parent, bool arredondada) : QWidget(parent), arredondada_(arredondada) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    plat::OleColor preenchimento = plat::RGB(255, 255, 255);
-    plat::OleColor borda = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(plat::ToQColor(borda));
-        p.setBrush(plat::ToQColor(preenchimento));
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        if (arredondada_) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        } else {
-            p.drawRect(r);
-        }
-    }
-
-private:
-    bool arredondada_;
-};
+// A filled shape behind the table: a rectangle, or a rounded one behind each column's title.
+plat::Shape* NovaForma(QWidget* parent, bool arredondada) {
+    auto* forma = new plat::Shape(parent);
+    forma->SetFigure(arredondada ? plat::Shape::vbShapeRoundedRectangle : plat::Shape::vbShapeRectangle);
+    forma->SetFillStyle(plat::Shape::vbFSSolid);
+    forma->SetFillColor(plat::RGB(255, 255, 255));
+    forma->SetBorderColor(0);
+    return forma;
+}
 
 int Vermelho(plat::OleColor c) { return int(c & 0xFF); }
 int Verde(plat::OleColor c) { return int((c >> 8) & 0xFF); }
@@ -124,6 +107,7 @@ Personalizado::Personalizado(ZadoriraModulo& modulo, JanelaPersonalizado& princi
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Largura, Altura);
     CriarControles();
+    ctl::EnterComoTab(this);
     Form_Load();
 }
 
@@ -136,7 +120,7 @@ void Personalizado::CriarControles() {
     msgInicial->setFocusPolicy(Qt::StrongFocus);
 
     for (int i = 0; i < 5; ++i) {
-        auto* forma = new Forma(this, i > 0);
+        auto* forma = NovaForma(this, i > 0);
         forma->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         Shapes[size_t(i)] = forma;
     }
@@ -264,22 +248,21 @@ void Personalizado::CriarControles() {
 }
 
 plat::OleColor Personalizado::FillColor(const QWidget* shape) {
-    const auto* forma = dynamic_cast<const Forma*>(shape);
-    return forma ? forma->preenchimento : 0;
+    const auto* forma = dynamic_cast<const plat::Shape*>(shape);
+    return forma ? forma->FillColor() : 0;
 }
 
 plat::OleColor Personalizado::BorderColor(const QWidget* shape) {
-    const auto* forma = dynamic_cast<const Forma*>(shape);
-    return forma ? forma->borda : 0;
+    const auto* forma = dynamic_cast<const plat::Shape*>(shape);
+    return forma ? forma->BorderColor() : 0;
 }
 
 void Personalizado::Form_Load() {
     const auto ponto = [this](int x, int y) { return principal_.PontoDicas(x, y); };
     for (QWidget* shape : Shapes) {
-        auto* forma = static_cast<Forma*>(shape);
-        forma->preenchimento = ponto(0, 0);
-        forma->borda = ponto(3, 3);
-        forma->update();
+        auto* forma = static_cast<plat::Shape*>(shape);
+        forma->SetFillColor(ponto(0, 0));
+        forma->SetBorderColor(ponto(3, 3));
     }
     // The titles stand on the panel's colour: light letters on a dark one, dark on a light one.
     const plat::OleColor fundoTitulos = ponto(0, 0);
@@ -364,11 +347,6 @@ void Personalizado::Text1_LostFocus(int indice) {
 bool Personalizado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // Enter never reaches a control: it moves on as Tab does.
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
         const auto it = std::find(Text1.begin(), Text1.end(), objeto);
         // Only keys that type a character are filtered, as the runtime's KeyPress saw them; Delete types none.
         if (it != Text1.end() && !tecla->text().isEmpty() && tecla->key() != Qt::Key_Delete &&

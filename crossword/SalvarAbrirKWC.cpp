@@ -1,18 +1,14 @@
 // Saving and opening crossword games from the main window, with the program's dialogs and messages.
 #include "crossword/SalvarAbrirKWC.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
 #include <exception>
-#include <optional>
 
-#include "controls/CommonDialogCls.h"
 #include "crossword/ArquivoKWC.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Zadorira.h"
-#include "platform/AtomicFile.h"
 #include "platform/Services.h"
 
 namespace zadorira {
@@ -33,14 +29,41 @@ void DescartarEntradas(JanelaKWC& janela) {
     if (w) w->setEnabled(true);
 }
 
-void ArquivoDanificado(ZadoriraModulo& modulo, JanelaKWC& janela) {
-    modulo.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\rProvavelmente o arquivo está danificado."
-                                                 "\r\rSe o problema persistir, reinstale o aplicativo."),
-                                  plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+// A file that is not opened leaves a cleared board and no current file, so it is not listed among the recent ones.
+void Recusado(ZadoriraModulo& modulo, JanelaKWC& janela) {
     janela.LimparTela();
     modulo.ArquivoAtual.clear();
     DefinirTitulo(janela, TituloJanela());
 }
+
+void ArquivoDanificado(ZadoriraModulo& modulo, JanelaKWC& janela) {
+    modulo.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\rProvavelmente o arquivo está danificado."
+                                                 "\r\rSe o problema persistir, reinstale o aplicativo."),
+                                  plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    Recusado(modulo, janela);
+}
+
+void ArquivoInvalido(ZadoriraModulo& modulo) {
+    modulo.Retorno = plat::MsgBox(modulo.ArquivoAtual + QStringLiteral("\r\rArquivo inválido ou corrompido!"),
+                                  plat::vbInformation | plat::vbOKOnly, TituloPrograma);
+}
+
+// The save commands' view of the module: its fields, the game on the board, and where the message's answer goes.
+struct ComandoKWC {
+    explicit ComandoKWC(ZadoriraModulo& m)
+        : modulo(m),
+          estado{m.ArquivoAtual, m.Alterado, m.NomeDefinido},
+          preencher([&m](plat::JogoSalvo& e) { PreencherKWC(e, JogoAtual(m, plat::Timer())); }) {}
+    // The answer to a failed-save message, when one was shown.
+    void Responder() const {
+        if (resposta != 0) modulo.Retorno = resposta;
+    }
+
+    ZadoriraModulo& modulo;
+    ctl::EstadoJogoSalvo estado;
+    ctl::PreencherJogo preencher;
+    int resposta = 0;
+};
 
 // The checked game goes into the module and onto the board.
 void MostrarJogo(ZadoriraModulo& modulo, JanelaKWC& janela, JogoKWC jogo) {
@@ -54,56 +77,30 @@ void MostrarJogo(ZadoriraModulo& modulo, JanelaKWC& janela, JogoKWC jogo) {
     janela.ExibirDicas();
 }
 
-// The folder's name as stored in `pasta`: the exact one when it exists, else the first that differs only in case.
-std::optional<QString> PastaGuardada(const QDir& pasta, const QString& nome) {
-    if (nome == u'.' || nome == QStringLiteral("..")) return nome;
-    if (QFileInfo(pasta.filePath(nome)).isDir()) return nome;
-    const QStringList guardadas =
-        pasta.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& guardada : guardadas)
-        if (guardada.compare(nome, Qt::CaseInsensitive) == 0) return guardada;
-    return std::nullopt;
-}
-
 }  // namespace
 
-QString FiltroKWC() { return QStringLiteral("KW ") + TituloPrograma + QStringLiteral(" (*.kwc)|*.kwc"); }
-
-void NomeKWC(ZadoriraModulo& modulo, JanelaKWC& janela) {
-    const QString caminho = janela.Dialogo().GetSaveName(QStringLiteral("Salvar ") + TituloPrograma, FiltroKWC(),
-                                                         QStringLiteral("kwc"), modulo.ArquivoAtual, janela.Janela());
-    modulo.NomeDefinido = !caminho.isEmpty();
-    if (modulo.NomeDefinido) modulo.ArquivoAtual = caminho;
+const ctl::FormatoJogoSalvo& FormatoKWC() {
+    static const ctl::FormatoJogoSalvo formato = [] {
+        const QString filtro = QStringLiteral("KW ") + TituloPrograma + QStringLiteral(" (*.kwc)|*.kwc");
+        return ctl::FormatoJogoSalvo{QString::fromLatin1(AssinaturaKWC), ElementosKWC,
+                                     QStringLiteral("Abrir ") + TituloPrograma, filtro,
+                                     QStringLiteral("Salvar ") + TituloPrograma, filtro,
+                                     QStringLiteral("kwc"), TituloPrograma, TituloComArquivo};
+    }();
+    return formato;
 }
 
 void NomeAbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela) {
-    const QString caminho =
-        janela.Dialogo().GetOpenName(QStringLiteral("Abrir ") + TituloPrograma, FiltroKWC(), QString(), janela.Janela());
+    const QString caminho = ctl::NomeAbrir(FormatoKWC(), janela);
     modulo.NomeAbrirDefinido = !caminho.isEmpty();
     if (modulo.NomeAbrirDefinido) modulo.ArquivoAtual = caminho;
 }
 
 bool SalvarKWC(ZadoriraModulo& modulo) {
-    QString motivo;
-    bool gravado = false;
-    try {
-        const JogoKWC jogo = JogoAtual(modulo, plat::Timer());
-        const QByteArray bytes = MontarKWC(jogo, modulo.ArquivoAtual, plat::Current().clock->Now()).Encode();
-        gravado = plat::ReplaceFile(modulo.ArquivoAtual, bytes, &motivo);
-    } catch (const plat::Error& e) {
-        motivo = e.Description();
-    } catch (const std::exception& e) {
-        motivo = QString::fromLocal8Bit(e.what());
-    }
-    if (gravado) {
-        modulo.Alterado = false;
-        return true;
-    }
-    // The game is not lost: it stays marked as changed, and callers learn that no save took place.
-    modulo.NomeDefinido = false;
-    modulo.Retorno = plat::MsgBox(modulo.ArquivoAtual + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
-                                  plat::vbExclamation | plat::vbOKOnly, TituloPrograma);
-    return false;
+    ComandoKWC comando(modulo);
+    const bool gravado = ctl::SalvarJogo(FormatoKWC(), comando.estado, comando.preencher, &comando.resposta);
+    comando.Responder();
+    return gravado;
 }
 
 void AbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela) {
@@ -111,12 +108,23 @@ void AbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela) {
     DescartarEntradas(janela);
     DefinirTitulo(janela, TituloComArquivo(modulo.ArquivoAtual));
     modulo.Alterado = false;
-    if (modulo.ArquivoAtual.isEmpty() || !QFileInfo(modulo.ArquivoAtual).isFile()) return;
+    if (modulo.ArquivoAtual.isEmpty()) return;
+    switch (ctl::ExaminarCaminho(modulo.ArquivoAtual)) {
+    case ctl::CaminhoJogo::Arquivo: break;
+    case ctl::CaminhoJogo::Ausente: return;
+    case ctl::CaminhoJogo::NaoRegular:
+        ArquivoInvalido(modulo);
+        Recusado(modulo, janela);
+        return;
+    case ctl::CaminhoJogo::NomeInvalido:
+        modulo.Retorno = ctl::ArquivoNaoLocalizado(modulo.ArquivoAtual);
+        Recusado(modulo, janela);
+        return;
+    }
 
     LeituraKWC leitura = LerArquivoKWC(modulo.ArquivoAtual);
     if (leitura.resultado == ResultadoLeituraKWC::AssinaturaInvalida) {
-        modulo.Retorno = plat::MsgBox(modulo.ArquivoAtual + QStringLiteral("\r\rArquivo inválido ou corrompido!"),
-                                      plat::vbInformation | plat::vbOKOnly, TituloPrograma);
+        ArquivoInvalido(modulo);
         return;
     }
     if (leitura.versaoAnterior)
@@ -135,21 +143,15 @@ void AbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela) {
 }
 
 void ArquivoSalvar(ZadoriraModulo& modulo, JanelaKWC& janela) {
-    const bool novoNome = modulo.ArquivoAtual.isEmpty();
-    if (novoNome) {
-        NomeKWC(modulo, janela);
-        if (!modulo.NomeDefinido) return;
-        DefinirTitulo(janela, TituloComArquivo(modulo.ArquivoAtual));
-    }
-    // Only a file that was written enters the recent-files list.
-    if (SalvarKWC(modulo) && novoNome) janela.GravarRecentes();
+    ComandoKWC comando(modulo);
+    ctl::ComandoSalvar(FormatoKWC(), comando.estado, janela, comando.preencher, &comando.resposta);
+    comando.Responder();
 }
 
 void ArquivoSalvarComo(ZadoriraModulo& modulo, JanelaKWC& janela) {
-    NomeKWC(modulo, janela);
-    if (!modulo.NomeDefinido) return;
-    DefinirTitulo(janela, TituloComArquivo(modulo.ArquivoAtual));
-    if (SalvarKWC(modulo)) janela.GravarRecentes();
+    ComandoKWC comando(modulo);
+    ctl::ComandoSalvarComo(FormatoKWC(), comando.estado, janela, comando.preencher, &comando.resposta);
+    comando.Responder();
 }
 
 void ArquivoAbrir(ZadoriraModulo& modulo, JanelaKWC& janela) {
@@ -164,25 +166,6 @@ void AbrirArquivoKWC(ZadoriraModulo& modulo, JanelaKWC& janela, const QString& c
     AbrirKWC(modulo, janela);
     // A damaged file has emptied `ArquivoAtual`, which leaves the list as it was.
     janela.GravarRecentes();
-}
-
-QString NomeCorreto(const QString& P_Arquivo) {
-    const qsizetype barra = P_Arquivo.lastIndexOf(u'/');
-    if (barra < 0) return P_Arquivo;
-    const QString nome = P_Arquivo.mid(barra + 1);
-    const QString pastas = P_Arquivo.left(barra).trimmed();
-    const bool absoluto = barra == 0 || pastas.startsWith(u'/');
-
-    // `real` is where the next folder is looked up, `resultado` the path as it will be handed back.
-    QString resultado = absoluto ? QStringLiteral("/") : QString();
-    QString real = absoluto ? QStringLiteral("/") : QStringLiteral(".");
-    for (const QString& parte : pastas.split(u'/', Qt::SkipEmptyParts)) {
-        const std::optional<QString> guardada = PastaGuardada(QDir(real), parte);
-        if (!guardada) return P_Arquivo;
-        resultado += *guardada + u'/';
-        real = QDir(real).filePath(*guardada);
-    }
-    return resultado + nome;
 }
 
 }  // namespace zadorira

@@ -6,36 +6,26 @@
 
 #include <cstdint>
 
+#include "controls/SalvarJogo.h"
 #include "crossword/ZadoriraModulo.h"
-
-class CommonDialogCls;
-class QWidget;
 
 namespace zadorira {
 
-// What saving and opening use of the main window.
-class JanelaKWC {
+// What saving and opening use of the main window, whose `Janela` is also disabled while queued input is dropped.
+class JanelaKWC : public ctl::JanelaJogoSalvo {
 public:
-    virtual ~JanelaKWC() = default;
-    // The main window: owner of the dialogs, its caption shows the file, disabled while queued input is dropped.
-    virtual QWidget* Janela() = 0;
-    // The program's one dialog object, made on first use.
-    virtual CommonDialogCls& Dialogo() = 0;
     virtual void LimparTela() = 0;
     virtual void ConstruirCruzada() = 0;
     virtual void ExibirPalavraAcentos(std::int16_t P_Palavra) = 0;
     virtual void BuscarSocorro() = 0;
     virtual void ExibirDicas() = 0;
     virtual void CheckMenu() = 0;
-    // Puts `ArquivoAtual` first in the recent-files list.
-    virtual void GravarRecentes() = 0;
 };
 
-// "KW Zedizovo-Deruvuru 8.0 (*.kwc)|*.kwc".
-QString FiltroKWC();
+// The crossword's saved games: signature, 2000 elements, the dialogs' titles and the filter
+// "KW Zedizovo-Deruvuru 8.0 (*.kwc)|*.kwc", the messages under the program's title.
+const ctl::FormatoJogoSalvo& FormatoKWC();
 
-// The save dialog: a chosen path goes to `ArquivoAtual` and sets `NomeDefinido`; a cancel clears `NomeDefinido`.
-void NomeKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 // The open dialog: a chosen path goes to `ArquivoAtual` and sets `NomeAbrirDefinido`; a cancel clears it.
 void NomeAbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 
@@ -46,20 +36,17 @@ bool SalvarKWC(ZadoriraModulo& modulo);
 
 // Clears the board, then reads `ArquivoAtual` and shows it. A missing file leaves the board cleared; a file of
 // another program gets the invalid-file message; a damaged one the error message, a cleared board and an
-// empty `ArquivoAtual`. Nothing of a file is shown before all of it has been checked.
+// empty `ArquivoAtual`; so does a folder, a FIFO or a device with the invalid-file message, and a name that
+// is not UTF-8 with the missing-file message. Nothing of a file is shown before all of it has been checked.
 void AbrirKWC(ZadoriraModulo& modulo, JanelaKWC& janela);
 
 // The file commands once the main window has let them run (enabled, a game on the board to save, the save
-// question answered). A save under a new name shows the name in the caption and, once written, lists it first
-// among the recent files; an opened file is listed first too, unless it was damaged.
+// question answered). A save under a new name, once written, becomes the current name, shows in the caption and
+// goes first among the recent files; an opened file is listed first too, unless it was refused as damaged.
 void ArquivoSalvar(ZadoriraModulo& modulo, JanelaKWC& janela);
 void ArquivoSalvarComo(ZadoriraModulo& modulo, JanelaKWC& janela);
 void ArquivoAbrir(ZadoriraModulo& modulo, JanelaKWC& janela);
 // Opens a file named by a recent-files entry or the command line.
 void AbrirArquivoKWC(ZadoriraModulo& modulo, JanelaKWC& janela, const QString& caminho);
-
-// `P_Arquivo` with each of its folders spelled as the file system stores it; the file name is kept as given.
-// A path whose folders cannot all be found comes back unchanged.
-QString NomeCorreto(const QString& P_Arquivo);
 
 }  // namespace zadorira

@@ -9,46 +9,22 @@
 #include "crossword/ZadoriraModulo.h"
 #include "crossword/assets/Recursos.h"
 #include "platform/Picture.h"
-#include "platform/RealServices.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
 namespace zadorira {
 
+Som::Som() : som_({.cortar = false, .falha = ctl::FalhaSom::Avisar}) {}
+
 void Som::operator()(ZadoriraModulo& modulo, const QString& nome, const QString& tipo,
                      const std::function<void()>& aoFalhar) {
-    try {
-        if (nome != nomeCache_ || tipo != tipoCache_) {
-            QByteArray bytes = plat::LoadResData(nome, tipo);
-            bytesCache_ = std::move(bytes);
-            nomeCache_ = nome;
-            tipoCache_ = tipo;
-        }
-        const std::int64_t agora = plat::Current().clock->MonotonicMs();
-        if (agora < fimDoSom_) return;
-        if (!plat::Current().sound->Play(bytesCache_)) throw plat::Error(0, QStringLiteral("sem saída de som"));
-        fimDoSom_ = agora + DuracaoWavMs(bytesCache_);
-    } catch (const std::exception&) {
-        modulo.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                      QStringLiteral("Som"));
+    som_.Ligar(modulo.ComSom);
+    som_.AoFalhar([&](int resposta) {
+        modulo.Retorno = resposta;
         modulo.ComSom = false;
         if (aoFalhar) aoFalhar();
-    }
-}
-
-void Som::Parar() {
-    PararSom();
-    fimDoSom_ = 0;
-}
-
-void PararSom() { plat::Current().sound->Stop(); }
-
-std::int64_t DuracaoWavMs(const QByteArray& wav) {
-    const auto onda = plat::ParseWave(wav);
-    if (!onda) return 0;
-    const std::int64_t bytesPorSegundo =
-        static_cast<std::int64_t>(onda->sampleRate) * onda->channels * (onda->bitsPerSample / 8);
-    return bytesPorSegundo > 0 ? static_cast<std::int64_t>(onda->samples.size()) * 1000 / bytesPorSegundo : 0;
+    });
+    som_.Tocar(nome, tipo);
 }
 
 double NumeroDeCores(int bitsPorPixel, int planos) { return std::pow(2.0, bitsPorPixel) * planos; }

@@ -1,7 +1,6 @@
 // The crossword's small shared routines: sounds from the resources, colour count, cell names and picture tints.
 #pragma once
 
-#include <QByteArray>
 #include <QCursor>
 #include <QImage>
 #include <QString>
@@ -9,35 +8,27 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/SomRecurso.h"
+
 namespace zadorira {
 
 struct ZadoriraModulo;
 
-// Plays a WAV resource (":/<tipo>/<nome>") through the sound service, loading it only when it differs from the
-// last one; while a sound still plays a new one is not played. On any failure: the "Som" message, `ComSom` off,
-// then `aoFalhar` (the window updates its menu mark).
+// The crossword's sound: a WAV resource (":/<tipo>/<nome>") that never cuts a sound still playing. On any
+// failure: the "Som" message, `ComSom` off, then `aoFalhar` (the window updates its menu mark).
 class Som {
 public:
+    Som();
     void operator()(ZadoriraModulo& modulo, const QString& nome, const QString& tipo,
                     const std::function<void()>& aoFalhar = {});
     // Stops the sound that plays, so the next one is heard at once.
-    void Parar();
-    const QString& NomeCache() const { return nomeCache_; }
-    const QString& TipoCache() const { return tipoCache_; }
+    void Parar() { som_.Parar(); }
+    const QString& NomeCache() const { return som_.NomeCache(); }
+    const QString& TipoCache() const { return som_.TipoCache(); }
 
 private:
-    QString nomeCache_;
-    QString tipoCache_;
-    // Shared with the sound service while it plays, so a new load never frees bytes in use.
-    QByteArray bytesCache_;
-    // Monotonic time at which the last sound ends.
-    std::int64_t fimDoSom_ = 0;
+    ctl::SomRecurso som_;
 };
-
-// How long a WAV image plays, from its format and data chunks; 0 when they cannot be read.
-std::int64_t DuracaoWavMs(const QByteArray& wav);
-
-void PararSom();
 
 // Colours a device shows: 2 to the bits per pixel, times the planes.
 double NumeroDeCores(int bitsPorPixel, int planos = 1);

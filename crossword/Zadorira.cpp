@@ -14,12 +14,12 @@
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/WMFctl.h"
-#include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/DigitarOverlay.h"
 #include "crossword/Respostas.h"
 #include "crossword/assets/Recursos.h"
+#include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -28,9 +28,6 @@ namespace zadorira {
 namespace {
 
 constexpr int TwipsPorPixel = 15;
-// What the window's frame takes around its inside: borders and the caption.
-constexpr int MolduraLargura = 6;
-constexpr int MolduraAltura = 25;
 
 // A picture from the resources, or an empty one when the art is missing.
 plat::Picture FiguraOuVazia(std::string_view caminho) {
@@ -202,7 +199,7 @@ void Zadorira::LinhaDeComando() {
         return;
     }
 
-    modulo_.ArquivoAtual = NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
+    modulo_.ArquivoAtual = plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
     const QString final = plat::LCase(plat::Right(modulo_.ArquivoAtual, 4));
     if (final == QStringLiteral(".pcp") || final == QStringLiteral(".xls")) {
         modulo_.ArquivoPersonalizado = modulo_.ArquivoAtual;
@@ -347,7 +344,7 @@ void Zadorira::AjustarTela() {
     // Moves and sizes the window from its outer size in twips.
     auto colocar = [&](int esquerda, int topo, int largura, int altura) {
         move(esquerda / tppX, topo / tppY);
-        resize(largura / tppX - MolduraLargura, altura / tppY - MolduraAltura);
+        resize(largura / tppX - plat::MolduraLargura(), altura / tppY - plat::MolduraAltura());
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;

@@ -4,7 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "crossword/ArquivosRecentes.h"
+#include "controls/ArquivosRecentes.h"
+#include "controls/SalvarJogo.h"
 #include "crossword/BackupRuvuzeze.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/EditarRuvuzeze.h"
@@ -308,25 +309,44 @@ void Zadorira::menuEditarDificuldade_Click(int d) {
 
 // ---- Recent files ----
 
+namespace {
+
+const ctl::ArquivosRecentes& Recentes() {
+    static const ctl::ArquivosRecentes recentes(NomeAplicativo, TituloPrograma);
+    return recentes;
+}
+
+}  // namespace
+
 void Zadorira::ArquivosRecentes() {
     for (int i = 1; i <= 4; ++i) Acao(QStringLiteral("menuArquivoRecente%1").arg(i))->setVisible(false);
-    const int n = LerRecentes(modulo_);
+    modulo_.ArquivosRecentesLista.Preencher(QString());
+    const QStringList lista = Recentes().Ler();
+    const int n = static_cast<int>(lista.size());
     for (int i = 1; i <= n; ++i) {
+        modulo_.ArquivosRecentesLista(i) = lista[i - 1];
         QAction* item = Acao(QStringLiteral("menuArquivoRecente%1").arg(i));
-        item->setText(LegendaRecente(i, modulo_.ArquivosRecentesLista(i)));
+        item->setText(ctl::ArquivosRecentes::Legenda(i, lista[i - 1]));
         item->setVisible(true);
     }
     for (const char* nome : {"SeparaRecente1", "menuArquivoExcluirRecentes", "SeparaRecente2"})
         Acao(QString::fromLatin1(nome))->setVisible(n > 0);
 }
 
+void Zadorira::FalhaRecentes(const QString& erro) {
+    modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\r") + erro,
+                                   plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+}
+
 void Zadorira::GravarRecentes() {
-    zadorira::GravarRecentes(modulo_);
+    QString erro;
+    if (!Recentes().Gravar(modulo_.ArquivoAtual, &erro)) FalhaRecentes(erro);
     ArquivosRecentes();
 }
 
 void Zadorira::menuArquivoExcluirRecentes_Click() {
-    ExcluirRecentes(modulo_);
+    QString erro;
+    if (!Recentes().Excluir(&erro)) FalhaRecentes(erro);
     ArquivosRecentes();
 }
 
@@ -339,9 +359,7 @@ void Zadorira::menuArquivoRecente_Click(int Index) {
             AbrirArquivoKWC(modulo_, *this, caminho);
             return;
         }
-        modulo_.Retorno = plat::MsgBox(
-            '\'' + caminho + QStringLiteral("'\r\rNão foi possível localizar o arquivo solicitado!"),
-            plat::vbInformation | plat::vbOKOnly, QStringLiteral("Abrir"));
+        modulo_.Retorno = ctl::ArquivoNaoLocalizado(caminho);
     } catch (const std::exception&) {
         ArquivosRecentes();
         modulo_.Retorno = plat::MsgBox(

@@ -25,8 +25,8 @@ quint16 U16(const QByteArray& d, int at) {
 
 bool StartsWith(const QByteArray& d, const char* magic, int n) { return d.size() >= n && std::memcmp(d.constData(), magic, static_cast<size_t>(n)) == 0; }
 
-// The icon or cursor image nearest to the runtime's 32 × 32 default, with its hot spot.
-std::optional<std::pair<QImage, QPoint>> ReadIconDirectory(const QByteArray& data, bool cursor) {
+// The icon or cursor image nearest to size × size, with its hot spot.
+std::optional<std::pair<QImage, QPoint>> ReadIconDirectory(const QByteArray& data, bool cursor, int size) {
     if (data.size() < 6) return std::nullopt;
     const int count = U16(data, 4);
     if (count < 1 || data.size() < 6 + 16 * count) return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<std::pair<QImage, QPoint>> ReadIconDirectory(const QByteArray& dat
     for (int i = 0; i < count; ++i) {
         const int w = static_cast<quint8>(data[6 + 16 * i]) == 0 ? 256 : static_cast<quint8>(data[6 + 16 * i]);
         const int h = static_cast<quint8>(data[7 + 16 * i]) == 0 ? 256 : static_cast<quint8>(data[7 + 16 * i]);
-        const int score = std::abs(w - 32) + std::abs(h - 32);
+        const int score = std::abs(w - size) + std::abs(h - size);
         if (best < 0 || score < bestScore) {
             best = i;
             bestScore = score;
@@ -65,11 +65,11 @@ Picture Picture::FromImage(const QImage& image) {
     return p;
 }
 
-Picture Picture::FromData(const QByteArray& data) {
+Picture Picture::FromData(const QByteArray& data, int iconSize) {
     const bool icon = StartsWith(data, "\0\0\1\0", 4);
     const bool cursor = StartsWith(data, "\0\0\2\0", 4);
     if (icon || cursor) {
-        const auto read = ReadIconDirectory(data, cursor);
+        const auto read = ReadIconDirectory(data, cursor, iconSize);
         if (!read) return {};
         Picture p;
         p.type_ = PictureType::Icon;
@@ -86,14 +86,14 @@ Picture Picture::FromData(const QByteArray& data) {
     return FromImage(QImage::fromData(data, format));
 }
 
-Picture Picture::Load(const QString& path) {
+Picture Picture::Load(const QString& path, int iconSize) {
     if (path.isEmpty()) return {};
     // The largest picture the games load is far smaller (a 4096 x 4096 bitmap in 32 bits).
     constexpr qint64 kMaxFile = 64LL * 1024 * 1024 + 4096;
     const ArquivoLido lido = LerArquivoPequeno(path, kMaxFile);
     if (lido.falha == ArquivoLido::Falha::Grande) throw Error(481, QStringLiteral("Figura inválida"));
     if (!lido.Ok()) throw Error(53, QStringLiteral("Arquivo não encontrado"));
-    const Picture p = FromData(lido.bytes);
+    const Picture p = FromData(lido.bytes, iconSize);
     if (p.IsNull()) throw Error(481, QStringLiteral("Figura inválida"));
     return p;
 }

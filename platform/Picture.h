@@ -21,11 +21,12 @@ public:
     static Picture FromImage(const QImage& image);
 
     // LoadPicture: BMP (RLE included), ICO, CUR, GIF and JPEG, told apart by their content; of several icon
-    // images the one nearest 32 × 32. A GIF's transparent colour stays transparent (alpha).
+    // images the one nearest iconSize × iconSize (32, the large icon, unless the small one, 16, is asked for).
+    // A GIF's transparent colour stays transparent (alpha).
     // An empty path gives an empty picture; a missing file throws plat::Error 53 "Arquivo não encontrado",
     // a file no reader accepts plat::Error 481 "Figura inválida".
-    static Picture Load(const QString& path);
-    static Picture FromData(const QByteArray& data);
+    static Picture Load(const QString& path, int iconSize = 32);
+    static Picture FromData(const QByteArray& data, int iconSize = 32);
 
     bool IsNull() const { return type_ == PictureType::None; }
     PictureType Type() const { return type_; }

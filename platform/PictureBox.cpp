@@ -14,7 +14,15 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 
-// The runtime's FillStyle numbers as brushes: 0 solid, 1 none, 2..7 hatches.
+QStringList SplitLines(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t.split(u'\n');
+}
+
+}  // namespace
+
 Brush FillStyleBrush(int style, OleColor color) {
     switch (style) {
     case 0: return Brush::SolidColor(color);
@@ -27,15 +35,6 @@ Brush FillStyleBrush(int style, OleColor color) {
     default: return Brush::Hollow();
     }
 }
-
-QStringList SplitLines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t.split(u'\n');
-}
-
-}  // namespace
 
 int ButtonCode(Qt::MouseButtons buttons) {
     int code = 0;
@@ -55,6 +54,8 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
 
 int VirtualKey(const QKeyEvent* event) {
     const int k = event->key();
+    // The keypad's digits have codes of their own (vbKeyNumpad0 to 9); with Num Lock off it sends the arrows.
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && (event->modifiers() & Qt::KeypadModifier)) return 96 + (k - Qt::Key_0);
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     static constexpr std::pair<int, int> table[] = {
         {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},

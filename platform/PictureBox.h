@@ -21,7 +21,11 @@ enum MouseButtonCode : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton
 enum ShiftCode : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 int ButtonCode(Qt::MouseButtons buttons);
 int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
-// The runtime's virtual-key code of a key (KeyDown, KeyUp): letters and digits keep their codes, the rest by table.
+// The runtime's FillStyle numbers as brushes: 0 solid, 1 none, 2..7 hatches (horizontal, vertical, upward and
+// downward diagonal, cross, diagonal cross).
+Brush FillStyleBrush(int style, OleColor color);
+// The runtime's virtual-key code of a key (KeyDown, KeyUp): letters and digits keep their codes, the keypad's
+// digits are 96 to 105, the rest by table.
 int VirtualKey(const QKeyEvent* event);
 
 // Gives a window the shape of a region (SetWindowRgn); an empty region hides the whole window,

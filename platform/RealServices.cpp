@@ -34,6 +34,8 @@
 #include "platform/Colors.h"
 
 #include "platform/Clipboard.h"
+#include "platform/Keyboard.h"
+#include "platform/LockKeysX11.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
@@ -355,6 +357,7 @@ public:
         default: return false;
         }
     }
+    bool LockKeyOn(LockKey key) const override { return X11LockKeyOn(key); }
 };
 
 class RealTimerBackend : public TimerBackend {
@@ -393,9 +396,11 @@ void InstallRealServices(int argc, char** argv) {
     static RealTimers timers;
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
+    static RealKeyboard keyboard;
     Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs, .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
-             .timers = &timers, .printer = printer.get(), .clipboard = &clipboard});
+             .timers = &timers, .printer = printer.get(), .clipboard = &clipboard,
+             .keyboard = &keyboard});
 }
 
 }  // namespace plat

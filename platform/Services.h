@@ -197,12 +197,16 @@ public:
 };
 
 // ---- Pointer (cursor position, capture, window under the cursor, key state) ----
+enum class LockKey { Caps, Num, Scroll };
+
 class Pointer {
 public:
     virtual ~Pointer() = default;
     virtual QPoint CursorPos() const = 0;                // global, pixels
     virtual QWidget* WidgetAt(const QPoint& global) const = 0;
     virtual bool KeyDown(int qtKey) const = 0;           // GetKeyState for Shift, Control, Alt
+    // A lock key's light is on and the key is up (the runtime's state byte exactly 1); off without a keyboard.
+    virtual bool LockKeyOn(LockKey key) const { return false; }
 };
 
 // ---- Timers ----
@@ -245,6 +249,8 @@ private:
 // Printing and the clipboard are declared with their back ends (platform/Printer.h, platform/Clipboard.h).
 class PrinterService;
 class ClipboardService;
+// The key-state query is declared with its real implementation (platform/Keyboard.h).
+class Keyboard;
 
 // ---- The installed set ----
 struct Services {
@@ -261,6 +267,7 @@ struct Services {
     Timers* timers = nullptr;
     PrinterService* printer = nullptr;
     ClipboardService* clipboard = nullptr;
+    Keyboard* keyboard = nullptr;
 };
 
 // The services in force; a program installs the real ones at start, a test its fakes.

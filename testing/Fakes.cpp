@@ -357,7 +357,7 @@ int FakeTimers::EnabledCount() const {
 FakeServices::FakeServices()
     : previous_(Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs,
                          .settings = &settings, .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit,
-                         .pointer = &pointer, .timers = &timers})) {}
+                         .pointer = &pointer, .timers = &timers, .keyboard = &keyboard})) {}
 
 FakeServices::~FakeServices() { Install(previous_); }
 

@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "platform/Keyboard.h"
 #include "platform/Services.h"
 
 namespace plat::testing {
@@ -219,10 +221,20 @@ public:
     QPoint CursorPos() const override { return position; }
     QWidget* WidgetAt(const QPoint& global) const override;
     bool KeyDown(int qtKey) const override;
+    bool LockKeyOn(LockKey key) const override { return locksOn[static_cast<int>(key)]; }
 
     QPoint position{-1000, -1000};
     std::optional<QWidget*> widgetUnder;
     std::vector<int> keysDown;
+    // Caps, num and scroll lock as the query reports them (on and not held down).
+    bool locksOn[3] = {false, false, false};
+};
+
+// Keys the test holds down, by virtual-key code.
+class FakeKeyboard : public Keyboard {
+public:
+    bool KeyDown(int vk) const override { return keysDown.count(vk) > 0; }
+    std::set<int> keysDown;
 };
 
 // Timers that tick only when the test says so.
@@ -269,6 +281,7 @@ public:
     FakeExit exit;
     FakePointer pointer;
     FakeTimers timers;
+    FakeKeyboard keyboard;
 
 private:
     Services previous_;

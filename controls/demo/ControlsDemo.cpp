@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QPushButton>
@@ -30,7 +31,11 @@
 #include "platform/Canvas.h"
 #include "platform/Metafile.h"
 #include "platform/RasterCanvas.h"
+#include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "statusbar/ContornoCtl.h"
+#include "statusbar/StatusBarCtl.h"
+#include "statusbar/StatusBarPag.h"
 
 namespace {
 
@@ -294,6 +299,90 @@ QWidget* MakeWMFPage() {
     return page;
 }
 
+// ---- StatusBarCtl: one bar per style, with time, date, lock and gradient panels; the property page ----
+QWidget* MakeStatusBarPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    std::vector<sb::StatusBarCtl*> bars;
+    for (int estilo = 0; estilo <= 4; ++estilo) {
+        outer->addWidget(new QLabel(QStringLiteral("Apperance %1").arg(estilo)));
+        auto* bar = new sb::StatusBarCtl(page);
+        bar->setFixedSize(700, 23);
+        bar->InitProperties();
+        bar->SetApperance(estilo);
+        bar->SetShowSeperators(true);
+        const int tipos[] = {sb::SpringSize, sb::TimePanel, sb::DatePanel, sb::CapsLock, sb::NumLock};
+        for (int i = 1; i <= 5; ++i) {
+            bar->InsertPanel(i - 1);
+            bar->SetPanelType(i, tipos[i - 1]);
+            bar->SetPanelWidth(i, 80);
+            bar->SetTextAlignment(i, i == 1 ? sb::AlignLeft : sb::AlignCenter);
+            bar->SetPanelToolTipText(i, QStringLiteral("Painel %1").arg(i));
+        }
+        bar->SetPanelCaption(1, QStringLiteral("Clique num painel"));
+        bar->SetPanelBckgColor(1, plat::RGB(120, 160, 230));
+        bar->SetPanelGradient(1, 3 + estilo % 5);
+        bar->SetPanelEdgeOuter(2, sb::EdgeSunkenLight);
+        bar->SetPanelEdgeOuter(3, sb::EdgeEtch);
+        QObject::connect(bar, qOverload<int>(&sb::StatusBarCtl::Click), bar,
+                         [bar](int n) { bar->SetPanelCaption(1, QStringLiteral("Clique no painel %1").arg(n)); });
+        outer->addWidget(bar);
+        bars.push_back(bar);
+    }
+    auto* propriedades = new QPushButton(QStringLiteral("Propriedades da primeira barra..."));
+    QObject::connect(propriedades, &QPushButton::clicked, page, [page, bar = bars.front()] {
+        sb::StatusBarPag pagina(bar, page->window());
+        plat::ShowModal(&pagina, page->window());
+    });
+    outer->addWidget(propriedades);
+    outer->addStretch();
+    return page;
+}
+
+// ---- ContornoCtl: drag over the grid to mark a run of cells ----
+QWidget* MakeContornoPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* grade = new plat::PictureBox;
+    grade->SetScaleMode(plat::PictureBox::vbPixels);
+    grade->SetBorderStyle(plat::PictureBox::vbBSNone);
+    grade->setFixedSize(418, 475);
+    grade->SetBackColor(plat::RGB(255, 255, 255));
+    for (int i = 0; i <= 22; ++i) grade->Line(i * 19, 0, i * 19, 475, plat::RGB(180, 180, 200));
+    for (int j = 0; j <= 25; ++j) grade->Line(0, j * 19, 418, j * 19, plat::RGB(180, 180, 200));
+    auto* contorno = new sb::ContornoCtl(grade);
+    contorno->SetBackColor(plat::RGB(255, 200, 0));
+    contorno->SetRaio(9);
+    contorno->SetClipHDC(&grade->Image());
+    contorno->hide();
+    contorno->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto inicio = std::make_shared<QPoint>();
+    QObject::connect(grade, &plat::PictureBox::MouseDown, contorno, [inicio](int, int, double x, double y) {
+        *inicio = QPoint(static_cast<int>(x), static_cast<int>(y));
+    });
+    QObject::connect(grade, &plat::PictureBox::MouseMove, contorno, [contorno, inicio](int button, int, double x, double y) {
+        if (!(button & plat::vbLeftButton)) return;
+        const QPoint fim(static_cast<int>(x), static_cast<int>(y));
+        const QRect caixa = QRect(*inicio, fim).normalized().adjusted(-9, -9, 9, 9);
+        contorno->SetLeftDown((fim.x() - inicio->x()) * (fim.y() - inicio->y()) >= 0);
+        contorno->SetClipLeft(caixa.left());
+        contorno->SetClipTop(caixa.top());
+        contorno->setGeometry(caixa);
+        contorno->Refresh();
+        contorno->show();
+    });
+    auto* retangulo = new QCheckBox(QStringLiteral("Retangulo"));
+    QObject::connect(retangulo, &QCheckBox::toggled, contorno, [contorno](bool on) { contorno->SetRetangulo(on); });
+    auto* transparente = new QCheckBox(QStringLiteral("Transparente"));
+    transparente->setChecked(true);
+    QObject::connect(transparente, &QCheckBox::toggled, contorno, [contorno](bool on) { contorno->SetTransparente(on); });
+    outer->addWidget(retangulo);
+    outer->addWidget(transparente);
+    outer->addWidget(grade);
+    outer->addStretch();
+    return page;
+}
+
 struct DemoPage {
     const char* title;
     QWidget* (*make)();
@@ -309,6 +398,8 @@ const DemoPage kPages[] = {
     {"Diálogos", MakeDialogsPage},
     {"DodorivuzCtl", MakeDodorivuzPage},
     {"WMFctl", MakeWMFPage},
+    {"StatusBarCtl", MakeStatusBarPage},
+    {"ContornoCtl", MakeContornoPage},
 };
 
 }  // namespace

@@ -2,11 +2,6 @@
 set(zadorira_assets_dir ${CMAKE_CURRENT_LIST_DIR})
 set(zadorira_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 
-# Tools stay out of the program folder.
-add_executable(ConstruirPalavras ${zadorira_tools_dir}/ConstruirPalavras.cpp ${zadorira_tools_dir}/TabelaPalavras.h)
-target_link_libraries(ConstruirPalavras PRIVATE zzplatform)
-set_target_properties(ConstruirPalavras PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-
 # Redraws the committed pictures and sounds on request: cmake --build build --target zadorira_gerar_recursos
 add_executable(GerarRecursos ${zadorira_tools_dir}/GerarRecursos.cpp ${zadorira_tools_dir}/Glifos.h)
 target_include_directories(GerarRecursos PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
@@ -15,10 +10,11 @@ set_target_properties(GerarRecursos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_
 add_custom_target(zadorira_gerar_recursos COMMAND GerarRecursos ${zadorira_assets_dir} DEPENDS GerarRecursos
                   COMMENT "Drawing the crossword's pictures and synthesising its sounds" VERBATIM)
 
-# The word file, built and checked from the text table; at least 400 words.
+# The word file, built and checked from the text table by the shared builder (controls/tools): words of 3 to 16
+# letters, at least 400 of them.
 set(zadorira_dat ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zadorira.dat)
 add_custom_command(OUTPUT ${zadorira_dat}
-                   COMMAND ConstruirPalavras ${zadorira_assets_dir}/Zadorira.tsv ${zadorira_dat} 400
+                   COMMAND ConstruirPalavras --letras 3-16 ${zadorira_assets_dir}/Zadorira.tsv ${zadorira_dat} 400
                    DEPENDS ConstruirPalavras ${zadorira_assets_dir}/Zadorira.tsv
                    COMMENT "Building Zadorira.dat from Zadorira.tsv" VERBATIM)
 set(zadorira_ini ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zadorira.ini)

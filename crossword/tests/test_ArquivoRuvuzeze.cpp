@@ -1,4 +1,4 @@
-// The word file's shared rules: the alphabet, the Portuguese order of the reorganisation and the atomic rewrites.
+// The word file's shared rules: the Portuguese order of the reorganisation and the atomic rewrites.
 #include <QCollator>
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,22 +29,6 @@ QStringList Palavras(const QByteArray& conteudo) {
     for (qsizetype i = 0; i < conteudo.size(); i += 128)
         palavras << plat::FromCp1252(conteudo.mid(i, 32)).trimmed();
     return palavras;
-}
-
-TEST(AlfabetoRuvuzeze, HoldsTheCapitalsAndAccentedCapitalsOnly) {
-    for (int c = 'A'; c <= 'Z'; ++c) EXPECT_TRUE(LetraDoAlfabeto(QChar(c))) << c;
-    for (int c : {192, 193, 194, 195, 196, 197, 199, 200, 203, 204, 207, 210, 214, 217, 220})
-        EXPECT_TRUE(LetraDoAlfabeto(plat::Chr(c))) << c;
-    // Æ, Ð, Ñ, × and Ø, lower case, digits, blanks and the capitals past Ü are not letters of a word.
-    for (int c : {198, 208, 209, 215, 216, 221, 223, int('a'), 231, int('0'), int(' '), int('-'), 64, 91})
-        EXPECT_FALSE(LetraDoAlfabeto(plat::Chr(c))) << c;
-}
-
-TEST(AlfabetoRuvuzeze, FilterKeepsCapitalFormsOfAlphabetLetters) {
-    EXPECT_EQ(FiltrarPalavra(u"ação"), QStringLiteral("AÇÃO"));
-    EXPECT_EQ(FiltrarPalavra(u"pé-de-moleque 2"), QStringLiteral("PÉDEMOLEQUE"));
-    EXPECT_EQ(FiltrarPalavra(u"niño"), QStringLiteral("NIO"));
-    EXPECT_EQ(FiltrarPalavra(u"123 !?"), QString());
 }
 
 TEST(ReorganizarRuvuzeze, DropsBlankSlotsAndSortsInPortugueseOrder) {

@@ -1,10 +1,10 @@
-// The recent-files list: order, keys, captions and the menu commands.
+// The recent-files list in the crossword's menu: the items, opening a missing file and clearing.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
-#include "crossword/ArquivosRecentes.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Zadorira.h"
 #include "testing/Fakes.h"
@@ -16,49 +16,17 @@ namespace {
 class Recentes : public ::testing::Test {
 protected:
     void Guardar(int i, const QString& valor) {
-        fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, ChaveRecente(i), valor);
+        fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Arquivo recente " + QString::number(i), valor);
     }
     QStringList Chaves() {
         QStringList v;
-        for (int i = 1; i <= 4; ++i) v << fakes.settings.Stored(NomeAplicativo, TituloPrograma, ChaveRecente(i)).value_or("-");
+        for (int i = 1; i <= 4; ++i)
+            v << fakes.settings.Stored(NomeAplicativo, TituloPrograma, "Arquivo recente " + QString::number(i)).value_or("-");
         return v;
-    }
-    void Abrir(const QString& caminho) {
-        modulo.ArquivoAtual = caminho;
-        GravarRecentes(modulo);
     }
     plat::testing::FakeServices fakes;
     ZadoriraModulo modulo;
 };
-
-TEST_F(Recentes, CurrentFileMovesToTheTop) {
-    for (const char* c : {"C", "B", "A"}) Abrir(c);
-    EXPECT_EQ(Chaves(), QStringList({"A", "B", "C", ""}));
-    Abrir("D");
-    EXPECT_EQ(Chaves(), QStringList({"D", "A", "B", "C"}));
-    Abrir("A");
-    EXPECT_EQ(Chaves(), QStringList({"A", "D", "B", "C"}));
-    Abrir("C");
-    EXPECT_EQ(Chaves(), QStringList({"C", "A", "D", "B"}));
-    Abrir("E");
-    EXPECT_EQ(Chaves(), QStringList({"E", "C", "A", "D"}));
-    // Paths differ by case as the file system tells them apart.
-    Abrir("e");
-    EXPECT_EQ(Chaves(), QStringList({"e", "E", "C", "A"}));
-    // An empty current file leaves the list alone.
-    Abrir("");
-    EXPECT_EQ(Chaves(), QStringList({"e", "E", "C", "A"}));
-}
-
-TEST_F(Recentes, ReadingStopsAtTheFirstEmptyKey) {
-    Guardar(1, "/jogos/um.kwc");
-    Guardar(3, "/jogos/tres.kwc");
-    EXPECT_EQ(LerRecentes(modulo), 1);
-    Abrir("/jogos/novo.kwc");
-    EXPECT_EQ(Chaves(), QStringList({"/jogos/novo.kwc", "/jogos/um.kwc", "", ""}));
-    EXPECT_EQ(LegendaRecente(2, "/jogos/um.kwc"), "&2 um.kwc");
-    EXPECT_EQ(LegendaRecente(1, "semPasta.kwc"), "&1 semPasta.kwc");
-}
 
 TEST_F(Recentes, MenuShowsTheListAndClearsIt) {
     fakes.shell.programFolder = fakes.shell.Root();
@@ -89,6 +57,48 @@ TEST_F(Recentes, MenuShowsTheListAndClearsIt) {
     for (const char* nome : {"menuArquivoRecente1", "menuArquivoRecente2", "SeparaRecente1", "SeparaRecente2",
                              "menuArquivoExcluirRecentes"})
         EXPECT_FALSE(janela.Acao(nome)->isVisible()) << nome;
+}
+
+TEST_F(Recentes, AStoreThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
+    Guardar(1, "/jogos/a.kwc");
+    Zadorira janela(modulo);
+    ASSERT_TRUE(janela.Form_Load());
+    fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
+    janela.Acao("menuArquivoExcluirRecentes")->trigger();
+    EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
+    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
+    modulo.ArquivoAtual = "/jogos/b.kwc";
+    janela.GravarRecentes();
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    // The menu shows what the store holds.
+    EXPECT_EQ(janela.Acao("menuArquivoRecente1")->text(), "&1 a.kwc");
+    EXPECT_FALSE(janela.Acao("menuArquivoRecente2")->isVisible());
+}
+
+TEST_F(Recentes, ACommandLineGameThatCannotBeOpenedIsNotListed) {
+    fakes.shell.programFolder = fakes.shell.Root();
+    Guardar(1, "/jogos/a.kwc");
+    // The bytes of the name are not UTF-8: the file cannot be found, and the player is told.
+    const QString estranho = QFile::decodeName(QFile::encodeName(fakes.shell.Root()) + "/jogo\xe7.kwc");
+    fakes.shell.commandLine = {estranho};
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "'" + estranho + "'\r\rNão foi possível localizar o arquivo solicitado!");
+    Zadorira janela(modulo);
+    ASSERT_TRUE(janela.Form_Load());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(Chaves(), QStringList({"/jogos/a.kwc", "-", "-", "-"})) << "nothing written";
+
+    // A folder named like a game: the invalid-file message.
+    const QString pasta = fakes.shell.Root() + "/pasta.kwc";
+    ASSERT_TRUE(QDir().mkdir(pasta));
+    fakes.shell.commandLine = {pasta};
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, pasta + "\r\rArquivo inválido ou corrompido!");
+    ZadoriraModulo outro;
+    Zadorira segunda(outro);
+    ASSERT_TRUE(segunda.Form_Load());
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(Chaves(), QStringList({"/jogos/a.kwc", "-", "-", "-"})) << "nothing written";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "crossword/assets/Recursos.h"
 #include "platform/RealServices.h"
+#include "testing/Recursos.h"
 
 namespace {
 
@@ -34,29 +35,16 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSize) {
         SCOPED_TRACE(std::string(r.nome));
         ASSERT_TRUE(QFile::exists(Nome(r.nome)));
         if (r.tipo == Tipo::Som) continue;
-        QImageReader leitor(Nome(r.nome));
         // Icon files hold several sizes; the largest is the listed one.
-        QSize maior;
-        for (int i = 0; i < std::max(1, leitor.imageCount()); ++i) {
-            leitor.jumpToImage(i);
-            const QImage img = leitor.read();
-            ASSERT_FALSE(img.isNull()) << leitor.errorString().toStdString();
-            if (img.width() > maior.width()) maior = img.size();
-        }
-        EXPECT_EQ(maior, QSize(r.largura, r.altura));
+        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura));
     }
 }
 
 TEST(AssetsTest, NoResourceIsMissingFromTheList) {
     std::set<QString> listados;
     for (const Recurso& r : Todos) listados.insert(Nome(r.nome));
-    for (const char* pasta : {":/img", ":/cur", ":/ico", ":/BOTAO", ":/OUTROS"}) {
-        QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            EXPECT_TRUE(listados.count(f)) << f.toStdString() << " is compiled in but not listed";
-        }
-    }
+    EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/cur", ":/ico", ":/BOTAO", ":/OUTROS"}), QStringList())
+        << "compiled in but not listed";
 }
 
 TEST(AssetsTest, NamesTheProgramBuildsAreListed) {
@@ -76,29 +64,9 @@ TEST(AssetsTest, SoundsAreShortCleanMonoPcm) {
     for (const Recurso& r : Todos) {
         if (r.tipo != Tipo::Som) continue;
         SCOPED_TRACE(std::string(r.nome));
-        QFile f(Nome(r.nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        // Read by the sound service's own parser, so what passes here is what the player accepts.
-        const auto wav = plat::ParseWave(f.readAll());
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
-        EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
-        std::vector<qint16> amostras;
-        for (qsizetype k = 0; k + 1 < wav->samples.size(); k += 2) amostras.push_back(qFromLittleEndian<qint16>(wav->samples.constData() + k));
-        ASSERT_FALSE(amostras.empty());
-        const double segundos = double(amostras.size()) / wav->sampleRate;
         const bool tecla = r.nome.starts_with(":/BOTAO/");
         // A key click must end before the next key; the longest sound, the finish, stays under two seconds.
-        EXPECT_LE(segundos, tecla ? 0.1 : 2.0);
-        EXPECT_GE(segundos, tecla ? 0.01 : 0.2);
-        int pico = 0;
-        for (qint16 a : amostras) pico = std::max(pico, std::abs(int(a)));
-        EXPECT_GT(pico, 3000) << "too quiet to hear";
-        EXPECT_LT(pico, 32000) << "clipped";
-        // Starting and ending at rest: no click at either end.
-        EXPECT_LT(std::abs(int(amostras.front())), 200);
-        EXPECT_LT(std::abs(int(amostras.back())), 200);
+        plat::testing::VerificarSom(Nome(r.nome), tecla ? 0.01 : 0.2, tecla ? 0.1 : 2.0);
     }
 }
 

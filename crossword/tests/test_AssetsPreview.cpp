@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "crossword/assets/Recursos.h"
-#include "crossword/tools/TabelaPalavras.h"
 
 namespace {
 

@@ -117,4 +117,26 @@ TEST_F(Configuracao, WritesEveryKeyInItsOrder) {
     EXPECT_EQ(*Guardado("Cor da Impressão"), QString::number(plat::RGB(192, 192, 192)));
 }
 
+// The texts the crossword wrote before its settings became a shared table, pair by pair in order: the store
+// gets the same calls, so its file stays byte for byte the same.
+TEST_F(Configuracao, WritesTheSameTextsAsBefore) {
+    ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
+    modulo.CorFundo = 12.5;
+    modulo.CorIdentificador = 255;
+    modulo.JogoFlat = true;
+    modulo.CorCopiar = -2147483633;
+    fakes.settings.DeleteSetting(NomeAplicativo, TituloPrograma);
+    ASSERT_TRUE(SalvarArquivoConfiguracao(modulo));
+    QStringList pares;
+    for (const auto& [chave, valor] : fakes.settings.GetAllSettings(NomeAplicativo, TituloPrograma))
+        pares << chave + "=" + valor;
+    EXPECT_EQ(pares, QStringList({"Cor do Fundo=12.5", "Cor do Identificador=255", "Tela Grande=True",
+                                  "Destacar Palavra=True", "Tentar Novamente=True", "Preenchimento Inteligente=True",
+                                  "Exigir Acentos=False", "Iniciar Jogo=False", "Jogo Classico=False", "Jogo Flat=True",
+                                  "Marcador Simples=True", "Com Som=True", "Cor do Copiar=-2147483633",
+                                  "Cor da Impressão=12632256"}));
+    fakes.settings.failWrites = true;
+    EXPECT_FALSE(SalvarArquivoConfiguracao(modulo));
+}
+
 }  // namespace

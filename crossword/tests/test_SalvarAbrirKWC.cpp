@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -307,6 +308,37 @@ TEST_F(SalvarAbrirKWCTest, RefusedFilesLeaveAClearedBoard) {
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
+TEST_F(SalvarAbrirKWCTest, WhatIsNotARegularFileIsRefusedWithoutBeingOpenedOrListed) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Caminho("fila.kwc")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Caminho("zero.kwc")));
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("pasta.kwc"));
+    for (const char* nome : {"fila.kwc", "zero.kwc", "pasta.kwc"}) {
+        SCOPED_TRACE(nome);
+        const QString caminho = Caminho(nome);
+        ZadoriraModulo m = salvo;
+        JanelaFalsa janela(m);
+        fakes.dialogs.ExpectMsgBox(plat::vbOK, caminho + kInvalido);
+        AbrirArquivoKWC(m, janela, caminho);
+        EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+        EXPECT_EQ(UltimaMensagem().flags, plat::vbInformation | plat::vbOKOnly);
+        EXPECT_FALSE(m.JogoIniciado);
+        EXPECT_EQ(m.ArquivoAtual, "");
+        EXPECT_EQ(janela.janela.windowTitle(), "Orlim Quarvenich - Zedizovo-Deruvuru 8.0");
+        EXPECT_EQ(janela.chamadas, QStringList({"LimparTela", "LimparTela", "GravarRecentes "}));
+    }
+
+    // A name given in bytes that are not UTF-8 cannot be found: the missing-file message says so.
+    const QString estranho = QFile::decodeName(QFile::encodeName(Caminho("jogo")) + "\xe9.kwc");
+    ZadoriraModulo m = salvo;
+    JanelaFalsa janela(m);
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "'" + estranho + "'\r\rNão foi possível localizar o arquivo solicitado!");
+    AbrirArquivoKWC(m, janela, estranho);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(UltimaMensagem().title, "Abrir");
+    EXPECT_EQ(m.ArquivoAtual, "");
+    EXPECT_EQ(janela.chamadas.last(), "GravarRecentes ");
+}
+
 TEST_F(SalvarAbrirKWCTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     salvo.ArquivoAtual = Caminho("guardado/partida.kwc");
     ASSERT_TRUE(QDir(pasta.path()).mkdir("guardado"));
@@ -335,12 +367,17 @@ TEST_F(SalvarAbrirKWCTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     EXPECT_TRUE(salvo.Alterado);
     EXPECT_FALSE(salvo.NomeDefinido) << "the caller learns the save did not happen";
 
-    // Saved under a new name in the same folder: the caption shows it, but it does not enter the recent files.
+    // Saved under a new name in the same folder: it does not enter the recent files.
     fakes.dialogs.ExpectSaveFile(Caminho("guardado/outra.kwc"));
     fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    const QString titulo = janela.janela.windowTitle();
     ArquivoSalvarComo(salvo, janela);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_TRUE(janela.chamadas.filter("GravarRecentes").isEmpty());
+    // The failed name is not taken: the caption and the current name stay, so Ctrl+S does not retry it unasked.
+    EXPECT_EQ(salvo.ArquivoAtual, Caminho("guardado/partida.kwc"));
+    EXPECT_EQ(janela.janela.windowTitle(), titulo);
+    EXPECT_FALSE(salvo.NomeDefinido);
     EXPECT_FALSE(QFile::exists(Caminho("guardado/outra.kwc")));
     limite.reset();
     QFile::setPermissions(guardado, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -409,29 +446,6 @@ TEST_F(SalvarAbrirKWCTest, FileDialogsAndTheCommandsAroundThem) {
     EXPECT_TRUE(salvo.JogoIniciado);
     EXPECT_EQ(janela.chamadas.last(), "GravarRecentes " + primeiro);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
-}
-
-TEST(NomeCorreto, FoldersTakeTheirStoredSpelling) {
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString raiz = pasta.path();
-    ASSERT_TRUE(QDir(raiz).mkpath("Jogos Salvos/Cruzadas de Março"));
-
-    struct Caso {
-        QString dado;
-        QString esperado;
-    };
-    const std::vector<Caso> casos = {
-        {raiz + "/jogos salvos/CRUZADAS DE MARÇO/Partida.KWC", raiz + "/Jogos Salvos/Cruzadas de Março/Partida.KWC"},
-        {raiz + "/Jogos Salvos/Cruzadas de Março/x.kwc", raiz + "/Jogos Salvos/Cruzadas de Março/x.kwc"},
-        {raiz + "//Jogos Salvos/./cruzadas de março/x.kwc", raiz + "/Jogos Salvos/./Cruzadas de Março/x.kwc"},
-        {raiz + "/Jogos Salvos/nenhuma/x.kwc", raiz + "/Jogos Salvos/nenhuma/x.kwc"},
-        {raiz + "/jogos salvos/x.kwc/y.kwc", raiz + "/jogos salvos/x.kwc/y.kwc"},
-        {"partida.kwc", "partida.kwc"},
-        {"/partida.kwc", "/partida.kwc"},
-        {"", ""},
-    };
-    for (const Caso& caso : casos) EXPECT_EQ(NomeCorreto(caso.dado), caso.esperado) << caso.dado.toStdString();
 }
 
 }  // namespace

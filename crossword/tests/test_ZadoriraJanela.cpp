@@ -246,6 +246,15 @@ TEST_F(Janela, ClosingAsksToSaveAChangedGameOnly) {
     EXPECT_EQ(*Guardado("Cor do Identificador"), "9");
 }
 
+TEST_F(Janela, ASettingsStoreThatRefusesTheWriteIsReportedAndTheWindowStillCloses) {
+    Iniciar();
+    fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
+    EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
+}
+
 // Caption, shortcut and enabled state without a game, with a running one and after its last word.
 TEST_F(Janela, EveryMenuItemWithItsCaptionShortcutAndEnabling) {
     // Hidden items count as disabled: unlock the solution and list one recent file so every item shows.

@@ -12,13 +12,13 @@ using namespace zadorira;
 
 namespace {
 
-TEST(Rotinas, SoundPlaysFromTheResourcesAndCachesTheLastOne) {
+TEST(Rotinas, TheCrosswordsSoundWaitsForTheOneStillPlaying) {
     plat::testing::FakeServices fakes;
     ZadoriraModulo modulo;
     modulo.ComSom = true;
     Som som;
     const QByteArray ok1 = plat::LoadResData("OK1", "OUTROS");
-    const std::int64_t duracao = DuracaoWavMs(ok1);
+    const std::int64_t duracao = ctl::DuracaoWavMs(ok1);
     ASSERT_GT(duracao, 0);
     som(modulo, "OK1", "OUTROS");
     // A second sound while the first still plays is not heard, and does not cut the first.
@@ -30,11 +30,6 @@ TEST(Rotinas, SoundPlaysFromTheResourcesAndCachesTheLastOne) {
     som(modulo, "OK2", "OUTROS");
     EXPECT_EQ(fakes.sound.played.size(), 2u);
     EXPECT_EQ(som.NomeCache(), "OK2");
-    // Stopping lets the next sound play at once.
-    som.Parar();
-    EXPECT_EQ(fakes.sound.stops, 1);
-    som(modulo, "OK1", "OUTROS");
-    EXPECT_EQ(fakes.sound.played.size(), 3u);
 }
 
 TEST(Rotinas, SoundFailureTurnsSoundOff) {

@@ -4,24 +4,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include "crossword/Zadorira.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
+#include "testing/Telas.h"
 
 using namespace zadorira;
 
 namespace {
 
-QImage Tela(QWidget& janela) {
-    QCoreApplication::processEvents();
-    janela.repaint();
-    QCoreApplication::processEvents();
-    return QApplication::primaryScreen()->grabWindow(janela.winId()).toImage();
-}
+QImage Tela(QWidget& janela) { return plat::testing::FotoJanela(janela); }
 
 }  // namespace
 

@@ -128,6 +128,30 @@ TEST(Picture, IconsAndCursorsWithHotSpots) {
     EXPECT_EQ(cursor.ToCursor().hotSpot(), QPoint(3, 4));
 }
 
+TEST(Picture, IconSizeChoice) {
+    // One file with a 16 x 16 and a 32 x 32 image: the directory entries first, then both images.
+    auto single = [](int side, QRgb colour) {
+        QImage img(side, side, QImage::Format_ARGB32);
+        img.fill(colour);
+        return Encoded(img, "ICO");
+    };
+    const QByteArray small = single(16, qRgba(255, 0, 0, 255));
+    const QByteArray large = single(32, qRgba(0, 0, 255, 255));
+    QByteArray ico("\0\0\1\0", 4);
+    PutU16(ico, 2);
+    QByteArray entrySmall = small.mid(6, 12);
+    QByteArray entryLarge = large.mid(6, 12);
+    ico += entrySmall;
+    PutU32(ico, 6 + 32);
+    ico += entryLarge;
+    PutU32(ico, static_cast<quint32>(6 + 32 + small.size() - 22));
+    ico += small.mid(22) + large.mid(22);
+    EXPECT_EQ(Picture::FromData(ico).Image().size(), QSize(32, 32));
+    EXPECT_EQ(Picture::FromData(ico, 16).Image().size(), QSize(16, 16));
+    EXPECT_EQ(Picture::FromData(ico, 16).Image().pixel(5, 5), qRgba(255, 0, 0, 255));
+    EXPECT_EQ(Picture::FromData(ico, 32).Image().pixel(5, 5), qRgba(0, 0, 255, 255));
+}
+
 TEST(Picture, FailuresCarryTheRuntimesNumbers) {
     QTemporaryDir dir;
     struct Case {

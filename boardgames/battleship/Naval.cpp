@@ -1,0 +1,271 @@
+// The main window: controls, menus, start-up and shut-down, shots by mouse and keys, the cursor and the About box.
+#include "boardgames/battleship/Naval.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "boardgames/battleship/assets/Recursos.h"
+#include "controls/Autor.h"
+#include "controls/SomRecurso.h"
+#include "platform/Caminhos.h"
+#include "platform/Cp1252.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+
+namespace naval {
+
+namespace {
+
+constexpr int LarguraInterior = 626;
+constexpr int AlturaInterior = 426;
+constexpr int vbKeyF = 70;
+
+// F with Shift, Ctrl and Alt held: the marks of the ships left.
+bool EhTeclaOculta(int KeyCode, int Shift) {
+    return KeyCode == vbKeyF && Shift == (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
+}
+
+plat::Picture Figura(std::string_view caminho) {
+    const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
+    return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
+}
+
+// Sees the window's keys before its controls, as the form's key preview did.
+class FiltroTeclas : public QObject {
+public:
+    explicit FiltroTeclas(Naval& janela) : QObject(&janela), janela_(janela) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(objeto);
+        // The menu bar keeps its keys for its mnemonics.
+        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
+        const auto& tecla = static_cast<QKeyEvent&>(*evento);
+        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
+        janela_.Form_KeyDown(codigo, shift);
+        // Consumed once handled, so a key passed up to the parents is not seen twice.
+        if (EhTeclaOculta(codigo, shift)) return true;
+        // Keys held with Ctrl or Alt type no character; with Alt they open the menus.
+        if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || tecla.text().isEmpty()) return false;
+        janela_.Form_KeyPress(plat::Asc(tecla.text()));
+        return true;
+    }
+
+private:
+    Naval& janela_;
+};
+
+}  // namespace
+
+QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Batalha Naval 2.0"); }
+
+Naval::Naval(NavalModulo& modulo)
+    : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
+    setObjectName(QStringLiteral("Naval"));
+    setWindowTitle(TituloJanela());
+    // Fixed single border without a maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    const plat::Picture icone = Figura(recursos::IconePrograma);
+    if (!icone.IsNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.Image())));
+    CarregarFiguras();
+    CriarControles();
+    CriarMenus();
+    qApp->installEventFilter(new FiltroTeclas(*this));
+}
+
+Naval::~Naval() = default;
+
+void Naval::CarregarFiguras() {
+    Picture2 = Figura(recursos::FiguraNavios);
+    Picture3 = Figura(recursos::FiguraOndas);
+    Picture4 = Figura(recursos::FiguraCaveira);
+    Picture5 = Figura(recursos::FiguraMascara);
+    Picture6 = Figura(recursos::FiguraBandeira);
+    try {
+        Mira = plat::LoadResPicture(QStringLiteral("101"), plat::ResPictureKind::Cursor).ToCursor();
+    } catch (const plat::Error&) {
+        Mira = QCursor(Qt::CrossCursor);
+    }
+}
+
+void Naval::CriarControles() {
+    Fundo = new plat::PictureBox(this);
+    Fundo->setObjectName(QStringLiteral("Fundo"));
+    Fundo->SetBorderStyle(plat::PictureBox::vbBSNone);
+    Fundo->SetScaleMode(plat::PictureBox::vbPixels);
+    Fundo->SetBackColor(plat::vbButtonFace);
+    Fundo->setFixedSize(LarguraInterior, AlturaInterior);
+    setCentralWidget(Fundo);
+    connect(Fundo, &plat::PictureBox::DblClick, this, &Naval::Form_DblClick);
+
+    for (int i = 0; i < Tabuleiros; ++i) {
+        auto* quadro = new plat::PictureBox(Fundo);
+        quadro->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        quadro->SetBorderStyle(plat::PictureBox::vbBSNone);
+        quadro->SetScaleMode(plat::PictureBox::vbPixels);
+        quadro->setGeometry(24, i == 0 ? 8 : 216, 578, 194);
+        quadro->setMouseTracking(true);
+        connect(quadro, &plat::PictureBox::MouseDown, this,
+                [this, i](int b, int s, double x, double y) { Picture1_MouseDown(i, b, s, x, y); });
+        connect(quadro, &plat::PictureBox::MouseMove, this,
+                [this, i](int b, int s, double x, double y) { Picture1_MouseMove(i, b, s, x, y); });
+        Picture1[static_cast<std::size_t>(i)] = quadro;
+    }
+}
+
+void Naval::CriarMenus() {
+    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
+        QAction* acao = menu->addAction(legenda);
+        acao->setObjectName(QString::fromLatin1(nome));
+        return acao;
+    };
+    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
+    jogo->setObjectName(QStringLiteral("menuJogo"));
+    QAction* novo = item(jogo, "menuJogoNovo", QStringLiteral("&Novo"));
+    novo->setShortcut(Qt::Key_F2);
+    connect(novo, &QAction::triggered, this, &Naval::menuJogoNovo_Click);
+    jogo->addSeparator()->setObjectName(QStringLiteral("menuJogoSeparador"));
+    connect(item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Naval::menuJogoSair_Click);
+    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
+    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    connect(item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+            &Naval::menuAjudaAutor_Click);
+}
+
+QAction* Naval::Acao(const QString& nome) const {
+    for (QAction* acao : findChildren<QAction*>())
+        if (acao->objectName() == nome) return acao;
+    return nullptr;
+}
+
+// ---- Start-up and shut-down ----
+
+void Naval::Form_Load() {
+    NovoJogo();
+    adjustSize();
+    setFixedSize(sizeHint());
+    const plat::Screen& tela = *plat::Current().screen;
+    // Centred with its frame, which the window manager adds around the inside.
+    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
+         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    show();
+}
+
+void Naval::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Naval::Form_Unload() {
+    PararSom();
+    ctl::Autor::Descarregar();
+}
+
+void Naval::menuJogoNovo_Click() { NovoJogo(); }
+void Naval::menuJogoSair_Click() { close(); }
+
+void Naval::menuAjudaAutor_Click() {
+    ctl::ProgramaAutor programa;
+    programa.Title = QStringLiteral("Batalha Naval");
+    programa.Major = 2;
+    programa.Minor = 0;
+    programa.Anos = QStringLiteral("2024");
+    ctl::Autor::Mostrar(this, programa);
+}
+
+void Naval::Form_DblClick() { menuAjudaAutor_Click(); }
+
+// ---- A new game ----
+
+void Naval::NovoJogo() {
+    PararSom();
+    DistribuirFrotas(modulo_, *plat::Current().random, *plat::Current().clock);
+    LimparTela();
+    ExibirVez();
+}
+
+// ---- Shots ----
+
+void Naval::Picture1_MouseDown(int Index, int, int, double X, double Y) {
+    const Tiro tiro = Atirar(modulo_, *plat::Current().random, Index, X, Y);
+    switch (tiro.efeito) {
+    case Efeito::SemJogo: return;
+    case Efeito::ForaDaVez:
+        plat::MsgBox(QStringLiteral("Não é a sua vez de jogar!"), plat::vbInformation | plat::vbOKOnly,
+                     QStringLiteral("Atenção"));
+        return;
+    case Efeito::JaAtirado: plat::Beep(); return;
+    case Efeito::Agua:
+        Som(tiro.som);
+        ExibirVazio(Index, tiro.x0, tiro.y0);
+        break;
+    case Efeito::Acerto: {
+        Som(tiro.som);
+        ExibirNavio(Index, tiro.x0, tiro.y0, tiro.origemX, tiro.origemY);
+        if (tiro.afundou) {
+            plat::Sleep(100);
+            plat::PictureBox& quadro = *Picture1[static_cast<std::size_t>(Index)];
+            const int f = tiro.inicioNavio;
+            quadro.PaintPicture(Picture2, f + 2, tiro.y0 + 2, tiro.afundadoLargura, 62, tiro.afundadoOrigemX,
+                                tiro.origemY + 2, tiro.afundadoLargura, 62);
+            quadro.Line(f + 2, tiro.y0 + 1, f + tiro.afundadoLargura + 3, tiro.y0 + 1, plat::vbButtonShadow);
+        }
+        if (tiro.venceu) {
+            FimDeJogo(Index);
+            return;
+        }
+        break;
+    }
+    }
+    ExibirVez();
+}
+
+void Naval::FimDeJogo(int tabuleiro) {
+    Som(QStringLiteral("FIM"));
+    plat::PictureBox& outro = *Picture1[static_cast<std::size_t>(1 - tabuleiro)];
+    for (const QPoint& celula : PartesRestantes(modulo_, 1 - tabuleiro))
+        outro.PaintPicture(Picture6, LarguraCelula * celula.x() + 2, AlturaCelula * celula.y() + 2, 70, 62, 1, 2, 70,
+                           62);
+    plat::PictureBox& vencido = *Picture1[static_cast<std::size_t>(tabuleiro)];
+    vencido.PaintPicture(Picture5, 226, 4, 0, 0, 0, 0, 0, 0, plat::SRCAND);
+    vencido.PaintPicture(Picture4, 226, 4, 0, 0, 0, 0, 0, 0, plat::SRCPAINT);
+}
+
+// ---- Keys ----
+
+void Naval::Form_KeyPress(int KeyAscii) {
+    if (!modulo_.JogoEmAndamento || KeyAscii <= 0 || KeyAscii > 255) return;
+    const auto celula = CelulaDaLetra(plat::UCase(QString(plat::Chr(KeyAscii))));
+    if (!celula) return;
+    Picture1_MouseDown(modulo_.TabuleiroDaVez, plat::vbLeftButton, 0, LarguraCelula * celula->x(),
+                       AlturaCelula * celula->y());
+}
+
+void Naval::Form_KeyDown(int KeyCode, int Shift) {
+    if (!EhTeclaOculta(KeyCode, Shift)) return;
+    for (int b = 0; b < Tabuleiros; ++b) {
+        plat::PictureBox& quadro = *Picture1[static_cast<std::size_t>(b)];
+        for (const QPoint& celula : PartesRestantes(modulo_, b))
+            quadro.Circle(LarguraCelula * celula.x() + 20, AlturaCelula * celula.y() + 8, 3, plat::RGB(255, 0, 0));
+    }
+}
+
+// ---- The aiming cursor ----
+
+void Naval::Picture1_MouseMove(int Index, int, int, double X, double Y) {
+    plat::PictureBox& quadro = *Picture1[static_cast<std::size_t>(Index)];
+    // A board whose pointer was set shows the aiming cursor; the default pointer is the unset one.
+    const bool comMira = quadro.testAttribute(Qt::WA_SetCursor);
+    if (MiraSobre(modulo_, Index, X, Y)) {
+        if (!comMira) quadro.setCursor(Mira);
+    } else if (comMira) {
+        quadro.unsetCursor();
+    }
+}
+
+}  // namespace naval

@@ -1,0 +1,17 @@
+// Naval, the battleship: starts the main window with the real services.
+#include <QApplication>
+
+#include "boardgames/battleship/Naval.h"
+#include "platform/Application.h"
+#include "platform/Services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    naval::NavalModulo modulo;
+    naval::Naval janela(modulo);
+    janela.Form_Load();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+// The learning file Dadid.IA: the two tables' 10002 records of 6 bytes, bytes to tables and back, checked before use.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+#include "solo/tictactoe/TabelaIA.h"
+
+namespace dadid {
+
+inline constexpr qint64 TamanhoArquivoIA = 60012;
+inline const QString NomeArquivoIA = QStringLiteral("Dadid.IA");
+
+// Record (t, i) starts at byte ((t - 1) + 2i) x 6.
+constexpr qint64 PosicaoRegistro(int tabela, int entrada) { return (qint64(tabela - 1) + 2 * qint64(entrada)) * 6; }
+
+// The tables in the bytes, or nullptr when the bytes are not a learning file: the wrong size, a count outside
+// 0 to 5000, or an entry in use that is no real game (one to nine moves 1 to 9, none twice) or counts outside
+// 1 to 10000. Records past the counts and the header letters are taken as they stand.
+std::unique_ptr<TabelaIA> DecodificarIA(QByteArrayView bytes);
+QByteArray CodificarIA(const TabelaIA& tabela);
+
+// What reading the file at start came to.
+enum class LeituraIA { Lida, Criada, NaoCriada, Invalida };
+
+// Reads the file into the tables. A missing file is made from empty tables; a bad one leaves them empty.
+LeituraIA LerIA(const QString& caminho, TabelaIA& tabela);
+// Replaces the file with the tables in one step; false and the reason when it could not.
+bool SalvarIA(const QString& caminho, const TabelaIA& tabela, QString* erro = nullptr);
+
+}  // namespace dadid
