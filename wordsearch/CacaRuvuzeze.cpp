@@ -70,6 +70,11 @@ void CacaRuvuzeze::CriarControles() {
     centro_ = new QWidget(this);
     centro_->setObjectName(QStringLiteral("centro"));
     setCentralWidget(centro_);
+    // The window's face is the button face, as the grid's empty picture is.
+    QPalette paleta = centro_->palette();
+    paleta.setColor(QPalette::Window, plat::ToQColor(plat::vbButtonFace));
+    centro_->setPalette(paleta);
+    centro_->setAutoFillBackground(true);
 
     // Design places; AjustarTela moves them unless the window is maximised.
     Picture1 = NovaFigura(centro_, "Picture1");
