@@ -103,7 +103,8 @@ void CacaRuvuzeze::CriarControles() {
     StatusBarCtl = new sb::StatusBarCtl(centro_);
     StatusBarCtl->setObjectName(QStringLiteral("StatusBarCtl"));
     StatusBarCtl->resize(627, AlturaBarra);
-    StatusBarCtl->ReadProperties(sb::PropriedadesCacaPalavras());
+    // The time panel shows the time from its first tick, not a design-time sample.
+    StatusBarCtl->ReadProperties(sb::PropriedadesCacaPalavras(QString()));
     // Aligned to the bottom: it follows the inside of the window.
     centro_->installEventFilter(this);
 }
@@ -277,6 +278,9 @@ void CacaRuvuzeze::LimparTela() {
     if (ganchos.FecharConfigurarTela) ganchos.FecharConfigurarTela();
     StatusBarCtl->SetPanelCaption(1, QString());
     setWindowTitle(TituloJanela());
+    // A shortcut acts only through an enabled item, so the states follow the board, not only an opened menu.
+    menuArquivo_Click();
+    menuEditar_Click();
 }
 
 void CacaRuvuzeze::ExibirRuvuzeze() {
@@ -293,6 +297,8 @@ void CacaRuvuzeze::ExibirRuvuzeze() {
         rotulo->setText(palavra.Palavra);
         rotulo->adjustSize();
     }
+    menuArquivo_Click();
+    menuEditar_Click();
 }
 
 void CacaRuvuzeze::ExibirCP() {

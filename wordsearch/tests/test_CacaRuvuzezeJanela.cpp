@@ -425,6 +425,8 @@ TEST_F(Janela, ClearingTheBoardTakesEveryStep) {
     EXPECT_FALSE(modulo.JogoIniciado || modulo.NomeDefinido || modulo.ArquivoEscolhido || modulo.Alterado);
     EXPECT_EQ(janela->StatusBarCtl->PanelCaption(1), "");
     EXPECT_EQ(janela->windowTitle(), "Orlim Quarvenich - Zovu-Zudadore 5.0");
+    EXPECT_FALSE(Acao("menuArquivoSalvar")->isEnabled()) << "Ctrl+S must not reach an empty board";
+    EXPECT_FALSE(Acao("menuEditarDica")->isEnabled());
 }
 
 TEST_F(Janela, FoundWordsShowLightRedAndStruckOut) {
@@ -432,6 +434,8 @@ TEST_F(Janela, FoundWordsShowLightRedAndStruckOut) {
     ComJogo();
     modulo.RuvuzezeCP(2).Achou = true;
     janela->ExibirRuvuzeze();
+    EXPECT_TRUE(Acao("menuArquivoSalvar")->isEnabled()) << "the shortcuts follow the game on the board";
+    EXPECT_TRUE(Acao("menuEditarDica")->isEnabled());
     EXPECT_EQ(Rotulo(1)->text(), "PALAVRA1");
     EXPECT_EQ(Rotulo(2)->text(), "PALAVRA2");
     EXPECT_EQ(plat::FromQColor(Rotulo(2)->palette().color(QPalette::WindowText)), plat::RGB(255, 0, 0));
