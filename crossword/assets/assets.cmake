@@ -5,7 +5,7 @@ set(zadorira_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 # Redraws the committed pictures and sounds on request: cmake --build build --target zadorira_gerar_recursos
 add_executable(GerarRecursos ${zadorira_tools_dir}/GerarRecursos.cpp ${zadorira_tools_dir}/Glifos.h)
 target_include_directories(GerarRecursos PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
-target_link_libraries(GerarRecursos PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursos PRIVATE zzferramentas)
 set_target_properties(GerarRecursos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(zadorira_gerar_recursos COMMAND GerarRecursos ${zadorira_assets_dir} DEPENDS GerarRecursos
                   COMMENT "Drawing the crossword's pictures and synthesising its sounds" VERBATIM)

@@ -21,6 +21,8 @@
 
 #include "crossword/tools/Glifos.h"
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 using namespace zadorira::glifos;
@@ -40,12 +42,7 @@ struct Ruido {
 };
 
 void Salvar(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 QImage NovaImagem(int w, int h, QColor fundo, bool alfa = false) {
@@ -612,52 +609,7 @@ void GerarCursor() {
 // ---- icons ----
 
 void EscreverIco(const std::vector<QImage>& imagens, const QString& nome) {
-    // Icon file with 32-bit bitmap entries (BGRA rows bottom-up, then a 1-bit AND mask).
-    QByteArray saida;
-    auto u16 = [&](int v) { char b[2]; qToLittleEndian<quint16>(quint16(v), b); saida.append(b, 2); };
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian<quint32>(v, b); saida.append(b, 4); };
-    std::vector<QByteArray> dados;
-    for (const QImage& i : imagens) {
-        const QImage img = i.convertToFormat(QImage::Format_ARGB32);
-        const int w = img.width(), h = img.height();
-        const int linhaMascara = ((w + 31) / 32) * 4;
-        QByteArray d;
-        auto d32 = [&](quint32 v) { char b[4]; qToLittleEndian<quint32>(v, b); d.append(b, 4); };
-        auto d16 = [&](int v) { char b[2]; qToLittleEndian<quint16>(quint16(v), b); d.append(b, 2); };
-        d32(40); d32(quint32(w)); d32(quint32(2 * h)); d16(1); d16(32); d32(0);
-        d32(quint32(w * h * 4 + linhaMascara * h)); d32(0); d32(0); d32(0); d32(0);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb c = img.pixel(x, y);
-                d.append(char(qBlue(c))); d.append(char(qGreen(c))); d.append(char(qRed(c))); d.append(char(qAlpha(c)));
-            }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray linha(linhaMascara, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(img.pixel(x, y)) == 0) linha[x / 8] = char(linha[x / 8] | (0x80 >> (x % 8)));
-            d.append(linha);
-        }
-        dados.push_back(d);
-    }
-    u16(0); u16(1); u16(int(imagens.size()));
-    quint32 deslocamento = 6 + 16 * quint32(imagens.size());
-    for (size_t k = 0; k < imagens.size(); ++k) {
-        const int w = imagens[k].width();
-        saida.append(char(w >= 256 ? 0 : w));
-        saida.append(char(w >= 256 ? 0 : imagens[k].height()));
-        saida.append('\0'); saida.append('\0');
-        u16(1); u16(32);
-        u32(quint32(dados[k].size()));
-        u32(deslocamento);
-        deslocamento += quint32(dados[k].size());
-    }
-    for (const QByteArray& d : dados) saida.append(d);
-    QFile f(pastaSaida + "/" + nome);
-    QDir().mkpath(QFileInfo(f.fileName()).path());
-    if (!f.open(QIODevice::WriteOnly) || f.write(saida) != saida.size()) {
-        QTextStream(stderr) << "não foi possível gravar " << f.fileName() << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::GravarArquivo(pastaSaida, nome, ferramentas::ArquivoIcone(imagens))) falhou = true;
 }
 
 void GerarIcone(const Desenho& d, const QString& nome) {
@@ -757,18 +709,7 @@ void GravarWav(std::vector<double> s, double pico, const QString& nome) {
         qToLittleEndian<qint16>(a, b);
         pcm.append(b, 2);
     }
-    QByteArray wav;
-    auto u16 = [&](int v) { char b[2]; qToLittleEndian<quint16>(quint16(v), b); wav.append(b, 2); };
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian<quint32>(v, b); wav.append(b, 4); };
-    wav.append("RIFF"); u32(quint32(36 + pcm.size())); wav.append("WAVE");
-    wav.append("fmt "); u32(16); u16(1); u16(1); u32(Taxa); u32(Taxa * 2); u16(2); u16(16);
-    wav.append("data"); u32(quint32(pcm.size())); wav.append(pcm);
-    QFile f(pastaSaida + "/sons/" + nome + ".wav");
-    QDir().mkpath(QFileInfo(f.fileName()).path());
-    if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) {
-        QTextStream(stderr) << "não foi possível gravar " << f.fileName() << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::GravarArquivo(pastaSaida, "sons/" + nome + ".wav", ferramentas::ArquivoWav(pcm, Taxa))) falhou = true;
 }
 
 double Nota12(int semitonsDeLa) { return 440.0 * std::pow(2.0, semitonsDeLa / 12.0); }

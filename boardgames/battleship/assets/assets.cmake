@@ -4,7 +4,7 @@ set(naval_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 
 # Redraws the committed pictures and sounds on request: cmake --build build --target naval_gerar_recursos
 add_executable(GerarRecursosNaval ${naval_tools_dir}/GerarRecursos.cpp)
-target_link_libraries(GerarRecursosNaval PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosNaval PRIVATE zzferramentas)
 set_target_properties(GerarRecursosNaval PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(naval_gerar_recursos COMMAND GerarRecursosNaval ${naval_assets_dir} DEPENDS GerarRecursosNaval
                   COMMENT "Drawing the battleship's pictures and synthesising its sounds" VERBATIM)

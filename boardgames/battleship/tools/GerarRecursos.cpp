@@ -17,6 +17,8 @@
 #include <numbers>
 #include <vector>
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 const QColor Mar(100, 200, 200);  // the boards' sea colour, the ground of every picture drawn on a board
@@ -40,21 +42,11 @@ private:
 };
 
 void Gravar(const QByteArray& bytes, const QString& nome) {
-    QFile f(pastaSaida + "/" + nome);
-    QDir().mkpath(QFileInfo(f.fileName()).path());
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        QTextStream(stderr) << "não foi possível gravar " << f.fileName() << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::GravarArquivo(pastaSaida, nome, bytes)) falhou = true;
 }
 
 void SalvarPng(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 QImage Fundo(int w, int h, QColor cor) {
@@ -394,49 +386,6 @@ void GerarCaveira() {
 
 // ---- cursor and icons ----
 
-// One icon or cursor file; a cursor's entries carry the hot spot where an icon's carry planes and bits.
-QByteArray ArquivoIcone(const std::vector<QImage>& imagens, bool cursor, QPoint ponto = {}) {
-    QByteArray saida;
-    auto u16 = [](QByteArray& b, int v) { char c[2]; qToLittleEndian<quint16>(quint16(v), c); b.append(c, 2); };
-    auto u32 = [](QByteArray& b, quint32 v) { char c[4]; qToLittleEndian<quint32>(v, c); b.append(c, 4); };
-    std::vector<QByteArray> corpos;
-    for (const QImage& i : imagens) {
-        const QImage img = i.convertToFormat(QImage::Format_ARGB32);
-        const int w = img.width(), h = img.height(), bytesMascara = ((w + 31) / 32) * 4;
-        QByteArray d;
-        u32(d, 40); u32(d, quint32(w)); u32(d, quint32(2 * h)); u16(d, 1); u16(d, 32); u32(d, 0);
-        u32(d, quint32(w * h * 4 + bytesMascara * h)); u32(d, 0); u32(d, 0); u32(d, 0); u32(d, 0);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb c = img.pixel(x, y);
-                const char bgra[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), char(qAlpha(c))};
-                d.append(bgra, 4);
-            }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray linha(bytesMascara, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(img.pixel(x, y)) == 0) linha[x / 8] = char(linha[x / 8] | (0x80 >> (x % 8)));
-            d.append(linha);
-        }
-        corpos.push_back(d);
-    }
-    u16(saida, 0); u16(saida, cursor ? 2 : 1); u16(saida, int(imagens.size()));
-    quint32 deslocamento = 6 + 16 * quint32(imagens.size());
-    for (size_t k = 0; k < imagens.size(); ++k) {
-        saida.append(char(imagens[k].width()));
-        saida.append(char(imagens[k].height()));
-        saida.append('\0');
-        saida.append('\0');
-        u16(saida, cursor ? ponto.x() : 1);
-        u16(saida, cursor ? ponto.y() : 32);
-        u32(saida, quint32(corpos[k].size()));
-        u32(saida, deslocamento);
-        deslocamento += quint32(corpos[k].size());
-    }
-    for (const QByteArray& d : corpos) saida.append(d);
-    return saida;
-}
-
 // A crosshair: a ring and four ticks in black, outlined in white so it shows on the sea and on the ships.
 void GerarMira() {
     QImage preto(32, 32, QImage::Format_ARGB32);
@@ -464,7 +413,7 @@ void GerarMira() {
                 }
             if (perto) mira.setPixel(x, y, qRgba(255, 255, 255, 255));
         }
-    Gravar(ArquivoIcone({mira}, true, QPoint(16, 16)), "cur/101.cur");
+    Gravar(ferramentas::ArquivoIcone({mira}, true, QPoint(16, 16)), "cur/101.cur");
 }
 
 // The window icon: a grey ship on the sea under the crosshair, drawn at each size.
@@ -496,7 +445,7 @@ QImage Icone(int lado) {
 
 void GerarIcones() {
     SalvarPng(Icone(48), "ico/Naval.png");
-    Gravar(ArquivoIcone({Icone(16), Icone(32), Icone(48)}, false), "ico/Naval.ico");
+    Gravar(ferramentas::ArquivoIcone({Icone(16), Icone(32), Icone(48)}, false), "ico/Naval.ico");
 }
 
 // ---- sounds ----
@@ -608,13 +557,7 @@ void GravarWav(Amostras s, double pico, const QString& nome) {
         qToLittleEndian<qint16>(qint16(std::lround(v / maior * pico * 32767)), b);
         pcm.append(b, 2);
     }
-    QByteArray wav;
-    auto u16 = [&](int v) { char b[2]; qToLittleEndian<quint16>(quint16(v), b); wav.append(b, 2); };
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian<quint32>(v, b); wav.append(b, 4); };
-    wav.append("RIFF"); u32(quint32(36 + pcm.size())); wav.append("WAVE");
-    wav.append("fmt "); u32(16); u16(1); u16(1); u32(Taxa); u32(Taxa * 2); u16(2); u16(16);
-    wav.append("data"); u32(quint32(pcm.size())); wav.append(pcm);
-    Gravar(wav, "sons/" + nome + ".wav");
+    Gravar(ferramentas::ArquivoWav(pcm, Taxa), "sons/" + nome + ".wav");
 }
 
 void GerarSons() {

@@ -5,7 +5,7 @@ set(zudaro_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 # Redraws the committed pictures on request: cmake --build build --target zudaro_gerar_recursos
 add_executable(GerarRecursosZudaro ${zudaro_tools_dir}/GerarRecursos.cpp)
 target_include_directories(GerarRecursosZudaro PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../../..)
-target_link_libraries(GerarRecursosZudaro PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosZudaro PRIVATE zzferramentas)
 set_target_properties(GerarRecursosZudaro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(zudaro_gerar_recursos COMMAND GerarRecursosZudaro ${zudaro_assets_dir} DEPENDS GerarRecursosZudaro
                   COMMENT "Drawing the morris board, pieces, mill picture and icons" VERBATIM)

@@ -17,6 +17,8 @@
 
 #include "boardgames/morris/assets/Recursos.h"
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 using namespace zudaro::recursos;
@@ -43,12 +45,7 @@ struct Ruido {
 };
 
 void Salvar(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 int Canal(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }

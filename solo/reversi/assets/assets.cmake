@@ -3,7 +3,7 @@ set(reversi_assets_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # Redraws the committed pictures on request: cmake --build build --target reversi_gerar_recursos
 add_executable(GerarRecursosReversi ${CMAKE_CURRENT_LIST_DIR}/../tools/GerarRecursos.cpp)
-target_link_libraries(GerarRecursosReversi PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosReversi PRIVATE zzferramentas)
 set_target_properties(GerarRecursosReversi PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(reversi_gerar_recursos COMMAND GerarRecursosReversi ${reversi_assets_dir}
                   DEPENDS GerarRecursosReversi COMMENT "Drawing the reversi pictures and icon" VERBATIM)

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 QString pastaSaida;
@@ -22,12 +24,7 @@ const QColor Verde(0, 128, 0);
 const QColor Fundo(0, 0, 0);
 
 void Salvar(const QImage& imagem, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!imagem.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, imagem)) falhou = true;
 }
 
 QImage Tela(int lado, const QColor& cor) {
@@ -137,59 +134,11 @@ QImage Icone(int lado) {
     return imagem;
 }
 
-// An icon file of 32-bit entries: the header, one directory entry per image, then each image as a bottom-up
-// BGRA bitmap (its header says twice the height) followed by the 1-bit transparency mask.
-QByteArray ArquivoIco(const std::vector<QImage>& imagens) {
-    QByteArray dados;
-    const auto u16 = [&dados](quint16 v) { dados.append(char(v & 0xFF)).append(char(v >> 8)); };
-    const auto u32 = [&u16](quint32 v) { u16(quint16(v & 0xFFFF)); u16(quint16(v >> 16)); };
-    u16(0);
-    u16(1);
-    u16(quint16(imagens.size()));
-    std::vector<QByteArray> corpos;
-    for (const QImage& img : imagens) {
-        QByteArray corpo;
-        const auto c16 = [&corpo](quint16 v) { corpo.append(char(v & 0xFF)).append(char(v >> 8)); };
-        const auto c32 = [&c16](quint32 v) { c16(quint16(v & 0xFFFF)); c16(quint16(v >> 16)); };
-        const int w = img.width(), h = img.height();
-        const int linhaMascara = ((w + 31) / 32) * 4;
-        c32(40); c32(quint32(w)); c32(quint32(2 * h)); c16(1); c16(32); c32(0);
-        c32(quint32(w * h * 4 + linhaMascara * h)); c32(0); c32(0); c32(0); c32(0);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb px = img.pixel(x, y);
-                corpo.append(char(qBlue(px))).append(char(qGreen(px))).append(char(qRed(px))).append(char(qAlpha(px)));
-            }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray linha(linhaMascara, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(img.pixel(x, y)) == 0) linha[x / 8] = char(linha[x / 8] | (0x80 >> (x % 8)));
-            corpo.append(linha);
-        }
-        corpos.push_back(corpo);
-    }
-    quint32 deslocamento = 6 + 16 * quint32(imagens.size());
-    for (std::size_t i = 0; i < imagens.size(); ++i) {
-        const int lado = imagens[i].width();
-        dados.append(char(lado >= 256 ? 0 : lado)).append(char(lado >= 256 ? 0 : lado)).append('\0').append('\0');
-        u16(1);
-        u16(32);
-        u32(quint32(corpos[i].size()));
-        u32(deslocamento);
-        deslocamento += quint32(corpos[i].size());
-    }
-    for (const QByteArray& c : corpos) dados.append(c);
-    return dados;
-}
-
 void GerarIcone() {
     const QImage grande = Icone(48);
     Salvar(grande, "ico/Reversi.png");
-    QFile f(pastaSaida + "/ico/Reversi.ico");
-    if (!f.open(QIODevice::WriteOnly) || f.write(ArquivoIco({Icone(16), Icone(32), grande})) < 0) {
-        QTextStream(stderr) << "não foi possível gravar o ícone\n";
+    if (!ferramentas::GravarArquivo(pastaSaida, "ico/Reversi.ico", ferramentas::ArquivoIcone({Icone(16), Icone(32), grande})))
         falhou = true;
-    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ set(dadid_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 
 # Redraws the committed pictures on request: cmake --build build --target dadid_gerar_recursos
 add_executable(DadidGerarRecursos ${dadid_tools_dir}/GerarRecursos.cpp)
-target_link_libraries(DadidGerarRecursos PRIVATE Qt6::Gui)
+target_link_libraries(DadidGerarRecursos PRIVATE zzferramentas)
 set_target_properties(DadidGerarRecursos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(dadid_gerar_recursos COMMAND DadidGerarRecursos ${dadid_assets_dir} DEPENDS DadidGerarRecursos
                   COMMENT "Drawing the tic-tac-toe cursors and icons" VERBATIM)

@@ -9,18 +9,15 @@
 
 #include <cmath>
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 QString pastaSaida;
 bool falhou = false;
 
 void Salvar(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 QImage Transparente(int lado) {

@@ -1,0 +1,18 @@
+// General, the five-dice game: starts the main window with the real services.
+#include <QApplication>
+
+#include "boardgames/fivedice/General.h"
+#include "boardgames/fivedice/GeneralModulo.h"
+#include "platform/Application.h"
+#include "platform/Services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    general::GeneralModulo modulo;
+    general::frmGeneral janela(modulo);
+    janela.Form_Load();
+    return app.exec();
+}
