@@ -4,7 +4,7 @@ set(ruvuzeze_tools_dir ${CMAKE_CURRENT_LIST_DIR}/../tools)
 
 # Redraws the committed pictures and sounds on request: cmake --build build --target ruvuzeze_gerar_recursos
 add_executable(GerarRecursosRuvuzeze ${ruvuzeze_tools_dir}/GerarRecursosRuvuzeze.cpp)
-target_link_libraries(GerarRecursosRuvuzeze PRIVATE Qt6::Gui)
+target_link_libraries(GerarRecursosRuvuzeze PRIVATE zzferramentas)
 set_target_properties(GerarRecursosRuvuzeze PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 add_custom_target(ruvuzeze_gerar_recursos COMMAND GerarRecursosRuvuzeze ${ruvuzeze_assets_dir}
                   DEPENDS GerarRecursosRuvuzeze

@@ -1,8 +1,5 @@
 // Draws the word search's word-list picture and icons and synthesises its sounds into the assets folder.
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -18,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+#include "controls/tools/ArquivosRecurso.h"
+
 namespace {
 
 QString pastaSaida;
@@ -29,22 +28,11 @@ const QColor Papel(252, 248, 236);
 const QColor Marca(220, 40, 40);
 
 void Gravar(const QByteArray& dados, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size()) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::GravarArquivo(pastaSaida, nome, dados)) falhou = true;
 }
 
 void SalvarPng(const QImage& img, const QString& nome) {
-    const QString caminho = pastaSaida + "/" + nome;
-    QDir().mkpath(QFileInfo(caminho).path());
-    if (!img.save(caminho, "PNG")) {
-        QTextStream(stderr) << "não foi possível gravar " << caminho << "\n";
-        falhou = true;
-    }
+    if (!ferramentas::SalvarPng(pastaSaida, nome, img)) falhou = true;
 }
 
 // ---- letters of the heading tiles: 5 x 7 dots ----
@@ -141,49 +129,6 @@ void GerarFundoPalavras() {
 
 // ---- icons ----
 
-// One icon file of several sizes, 32-bit images with their masks.
-QByteArray ArquivoIcone(const std::vector<QImage>& imagens) {
-    QByteArray saida;
-    auto u16 = [](QByteArray& b, int v) { char c[2]; qToLittleEndian<quint16>(quint16(v), c); b.append(c, 2); };
-    auto u32 = [](QByteArray& b, quint32 v) { char c[4]; qToLittleEndian<quint32>(v, c); b.append(c, 4); };
-    std::vector<QByteArray> corpos;
-    for (const QImage& i : imagens) {
-        const QImage img = i.convertToFormat(QImage::Format_ARGB32);
-        const int w = img.width(), h = img.height(), bytesMascara = ((w + 31) / 32) * 4;
-        QByteArray d;
-        u32(d, 40); u32(d, quint32(w)); u32(d, quint32(2 * h)); u16(d, 1); u16(d, 32); u32(d, 0);
-        u32(d, quint32(w * h * 4 + bytesMascara * h)); u32(d, 0); u32(d, 0); u32(d, 0); u32(d, 0);
-        for (int y = h - 1; y >= 0; --y)
-            for (int x = 0; x < w; ++x) {
-                const QRgb c = img.pixel(x, y);
-                const char bgra[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), char(qAlpha(c))};
-                d.append(bgra, 4);
-            }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray linha(bytesMascara, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(img.pixel(x, y)) == 0) linha[x / 8] = char(linha[x / 8] | (0x80 >> (x % 8)));
-            d.append(linha);
-        }
-        corpos.push_back(d);
-    }
-    u16(saida, 0); u16(saida, 1); u16(saida, int(imagens.size()));
-    quint32 deslocamento = 6 + 16 * quint32(imagens.size());
-    for (size_t k = 0; k < imagens.size(); ++k) {
-        saida.append(char(imagens[k].width()));
-        saida.append(char(imagens[k].height()));
-        saida.append('\0');
-        saida.append('\0');
-        u16(saida, 1);
-        u16(saida, 32);
-        u32(saida, quint32(corpos[k].size()));
-        u32(saida, deslocamento);
-        deslocamento += quint32(corpos[k].size());
-    }
-    for (const QByteArray& d : corpos) saida.append(d);
-    return saida;
-}
-
 // A 3 x 3 letter grid with a word ringed diagonally; the document icon puts a smaller one on a folded page.
 void GradeComPalavra(QPainter& p, QRectF area) {
     const double passo = area.width() / 3, lado = passo - 2;
@@ -246,9 +191,9 @@ QImage IconeDocumento(int lado) {
 
 void GerarIcones() {
     SalvarPng(IconePrograma(48), "ico/Ruvuzeze.png");
-    Gravar(ArquivoIcone({IconePrograma(16), IconePrograma(32), IconePrograma(48)}), "ico/Ruvuzeze.ico");
+    Gravar(ferramentas::ArquivoIcone({IconePrograma(16), IconePrograma(32), IconePrograma(48)}), "ico/Ruvuzeze.ico");
     SalvarPng(IconeDocumento(48), "ico/cpe.png");
-    Gravar(ArquivoIcone({IconeDocumento(16), IconeDocumento(32), IconeDocumento(48)}), "ico/cpe.ico");
+    Gravar(ferramentas::ArquivoIcone({IconeDocumento(16), IconeDocumento(32), IconeDocumento(48)}), "ico/cpe.ico");
 }
 
 // ---- sounds ----
@@ -371,13 +316,7 @@ void GravarWav(Amostras s, double pico, const QString& nome) {
         qToLittleEndian<qint16>(qint16(std::lround(v / maior * pico * 32767)), b);
         pcm.append(b, 2);
     }
-    QByteArray wav;
-    auto u16 = [&](int v) { char b[2]; qToLittleEndian<quint16>(quint16(v), b); wav.append(b, 2); };
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian<quint32>(v, b); wav.append(b, 4); };
-    wav.append("RIFF"); u32(quint32(36 + pcm.size())); wav.append("WAVE");
-    wav.append("fmt "); u32(16); u16(1); u16(1); u32(Taxa); u32(Taxa * 2); u16(2); u16(16);
-    wav.append("data"); u32(quint32(pcm.size())); wav.append(pcm);
-    Gravar(wav, "sons/" + nome + ".wav");
+    Gravar(ferramentas::ArquivoWav(pcm, Taxa), "sons/" + nome + ".wav");
 }
 
 void GerarSons() {
