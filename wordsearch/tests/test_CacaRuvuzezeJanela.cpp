@@ -504,3 +504,19 @@ TEST_F(Janela, HiddenKeyGSetsTheClockAndLeavesTheLastWord) {
     EXPECT_FALSE(modulo.RuvuzezeCP(1).Achou);
     EXPECT_EQ(redesenhos, 2);
 }
+
+TEST_F(Janela, TheStoredGridFontReachesThePictureHeldWithinItsSizesAndIsKeptAsStored) {
+    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "TelaCP.FonteNome", "Arial");
+    fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, "TelaCP.FonteTamanho", "200");
+    Criar();
+    // The recent files are read after the board is cleared and before the screen settings.
+    janela->ganchos.ArquivosRecentes = [this] { ordem << QStringLiteral("ArquivosRecentes:%1").arg(modulo.TelaCP.FonteTamanho); };
+    ASSERT_TRUE(janela->Form_Load());
+    EXPECT_EQ(ordem, QStringList({"ArquivosRecentes:0"}));
+    EXPECT_EQ(janela->Picture1->Font().name, "Arial");
+    EXPECT_EQ(janela->Picture1->Font().size, 72);
+    EXPECT_FALSE(janela->Picture1->Font().bold);
+    EXPECT_EQ(modulo.TelaCP.FonteTamanho, 200);
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(*Guardado("TelaCP.FonteTamanho"), "200");
+}
