@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/Menus.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "wordsearch/CacaRuvuzeze.h"
@@ -13,37 +14,11 @@ namespace ruvuzeze {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QAction* Marcavel(QMenu* menu, const char* nome, const QString& legenda) {
-    QAction* acao = Item(menu, nome, legenda);
-    acao->setCheckable(true);
-    return acao;
-}
-
-QMenu* Submenu(QMenu* pai, const char* nome, const QString& legenda) {
-    QMenu* menu = pai->addMenu(legenda);
-    menu->setObjectName(QString::fromLatin1(nome));
-    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
-    return menu;
-}
-
-QMenu* MenuPrincipal(QMenuBar* barra, const char* nome, const QString& legenda) {
-    QMenu* menu = barra->addMenu(legenda);
-    menu->setObjectName(QString::fromLatin1(nome));
-    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
-    return menu;
-}
-
-void Separador(QMenu* menu, const char* nome = nullptr) {
-    QAction* acao = menu->addSeparator();
-    if (nome) acao->setObjectName(QString::fromLatin1(nome));
-}
+using ctl::Item;
+using ctl::Marcavel;
+using ctl::Submenu;
+using ctl::MenuPrincipal;
+using ctl::Separador;
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "controls/PreVisualizacaoTeclas.h"
 #include "boardgames/battleship/NavalModulo.h"
 #include "boardgames/battleship/Regras.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Picture.h"
 
 class QAction;
