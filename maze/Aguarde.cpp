@@ -14,7 +14,7 @@ namespace {
 
 constexpr plat::OleColor AzulEscuro = plat::RGB(0, 0, 128);
 
-double Agora() { return static_cast<double>(plat::Current().clock->MonotonicMs()) / 1000.0; }
+std::int64_t Agora() { return plat::Current().clock->MonotonicMs(); }
 
 plat::PictureBox* Caixa(QWidget* pai, const char* nome, int x, int y, int w, int h) {
     auto* caixa = new plat::PictureBox(pai);
@@ -75,9 +75,9 @@ int Aguarde::Aguardar(int Modo) {
         Picture3->Line(x, 1, x, 15, AzulEscuro);
         Picture3->Refresh();
     }
+    modulo_.ProximoQuadro = Agora() + 150;
     // Paints what changed without handling any input: nothing may act while the maze is made.
     plat::Sleep(0);
-    modulo_.ProximoQuadro = Agora() + 0.15;
     if (modulo_.QuadroAguarde >= 200) {
         plat::Sleep(300);
         return 1;

@@ -78,9 +78,9 @@ struct ModRavazuziv {
     int AvancoAgua = 0;
     // The weakest channel of each player's colour (0 red, 1 green, 2 blue): the water's colour.
     std::array<std::uint8_t, 2> CorContraste{};
-    // The wait window's frame counter and when its next frame is due (monotonic seconds).
+    // The wait window's frame counter and when its next frame is due (monotonic milliseconds).
     int QuadroAguarde = 0;
-    double ProximoQuadro = 0;
+    std::int64_t ProximoQuadro = 0;
     int Retorno = 0;
 
     void AplicarTamanho() {
