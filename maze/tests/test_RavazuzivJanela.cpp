@@ -289,3 +289,18 @@ TEST(CoresTest, ThePlayersColoursFromTheBackground) {
 
 }  // namespace
 }  // namespace ravazuziv::teste
+
+namespace ravazuziv::teste {
+namespace {
+
+TEST_F(JanelaRavazuziv, AStoreThatRefusesTheSettingsIsReportedAndTheWindowStillCloses) {
+    Iniciar();
+    fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    janela->close();
+    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
+    EXPECT_FALSE(janela->isVisible());
+}
+
+}  // namespace
+}  // namespace ravazuziv::teste
