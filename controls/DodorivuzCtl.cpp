@@ -14,6 +14,7 @@
 #include <string>
 
 #include "controls/DodorivuzFormato.h"
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
@@ -115,8 +116,8 @@ bool DodorivuzCtl::Compactar(const QString& P_Arquivo, const QString& P_ArquivoD
         AvisarNaoEncontrado(P_Arquivo);
         return false;
     }
-    QFile fonte(P_Arquivo);
-    if (!fonte.open(QIODevice::ReadOnly)) FalhaAcesso();
+    QFile fonte;
+    if (!plat::AbrirArquivoComum(P_Arquivo, fonte).Ok()) FalhaAcesso();
 
     const bool existia = QFileInfo::exists(destinoCaminho);
     plat::AtomicFile destino(destinoCaminho);
@@ -158,8 +159,8 @@ bool DodorivuzCtl::Descompactar(const QString& P_Arquivo, const QString& P_Arqui
         AvisarNaoEncontrado(P_Arquivo);
         return false;
     }
-    QFile arquivo(P_Arquivo);
-    if (!arquivo.open(QIODevice::ReadOnly)) FalhaAcesso();
+    QFile arquivo;
+    if (!plat::AbrirArquivoComum(P_Arquivo, arquivo).Ok()) FalhaAcesso();
 
     const std::string senha = BytesAnsi(P_Senha);
     const std::string esperado = CabecalhoArquivo(rc4_, senha);

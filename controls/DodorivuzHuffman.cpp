@@ -288,7 +288,7 @@ class FluxoBits {
 public:
     FluxoBits(const std::uint8_t* p, std::size_t n) : p_(p), n_(n) {}
     // Leaves at least 56 bits in the buffer.
-    void Encher() {
+    [[gnu::always_inline]] void Encher() {
         if (indice_ + 8 <= n_) {
             std::uint64_t w;
             std::memcpy(&w, p_ + indice_, 8);
@@ -372,7 +372,169 @@ void PreencherAtalhos(const std::array<No, kNos>& nos, int indice, int profundid
     for (std::uint32_t i = codigo; i < atalhos.size(); i += std::uint32_t{1} << profundidade) atalhos[i] = a;
 }
 
-void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
+// One reader of the data run: its bit stream, where its values go, and how many bits it may read.
+struct Trilha {
+    FluxoBits fluxo;
+    std::uint8_t* out;
+    std::uint8_t* fim;
+    std::uint64_t total;
+};
+
+// Large blocks are read from both ends of the run at once: a second reader starts halfway, and since a prefix code
+// falls back into step with itself after a few values, the first reader soon meets one of the second's value
+// boundaries; from there the second's values are the ones a single reader would give. The two dependency chains
+// run side by side in the processor.
+constexpr std::int32_t kMinimoDuasTrilhas = 8192;
+// How many value boundaries of the second reader are kept for the first to meet.
+constexpr std::size_t kFronteiras = 2048;
+
+// Short codes come out several to a lookup, which one reader does faster; long ones gain from the second reader.
+constexpr std::uint64_t kBitsPorValorDuasTrilhas = 6;
+
+bool DuasTrilhas(std::int32_t n, std::size_t tamanhoDados) {
+    return n >= kMinimoDuasTrilhas && tamanhoDados >= 4096 &&
+           std::uint64_t(tamanhoDados) * 8 >= kBitsPorValorDuasTrilhas * std::uint64_t(n);
+}
+
+struct Decodificador {
+    const std::array<No, kNos>& nos;
+    const std::array<Atalho, 1 << kBitsTabela>& atalhos;
+    const std::array<AtalhoMultiplo, 1 << kBitsTabela>& multiplos;
+
+    // A code longer than the table, walked bit by bit from the node the table reached; false on a code that
+    // cannot be or that runs past the reader's bits.
+    [[gnu::noinline]] bool Longo(Trilha& t, int atual) const {
+        do {
+            if (t.fluxo.Disponiveis() == 0) t.fluxo.Encher();
+            if (t.fluxo.Consumidos() >= t.total) return false;
+            const int filho = (t.fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
+            t.fluxo.Consumir(1);
+            if (filho < 0) return false;
+            atual = filho;
+        } while (nos[atual].valor < 0);
+        *t.out++ = static_cast<std::uint8_t>(nos[atual].valor);
+        return true;
+    }
+
+    // One value; false on a code that cannot be.
+    bool Um(Trilha& t) const {
+        t.fluxo.Encher();
+        const Atalho& a = atalhos[t.fluxo.Espiar() & kMascaraTabela];
+        t.fluxo.Consumir(a.tamanho);
+        if (a.no == kFolha) {
+            *t.out++ = a.valor;
+            return true;
+        }
+        return a.no >= 0 && Longo(t, a.no);
+    }
+
+    // One refill and up to four lookups of up to three values each, written without a bounds check: the caller
+    // leaves sixteen bytes of room.
+    [[gnu::always_inline]] bool Rodada(Trilha& t) const {
+        t.fluxo.Encher();
+        for (int k = 0; k < 4; ++k) {
+            const AtalhoMultiplo& d = multiplos[t.fluxo.Espiar() & kMascaraTabela];
+            if (d.quantos == 0) [[unlikely]] {
+                const Atalho& a = atalhos[t.fluxo.Espiar() & kMascaraTabela];
+                t.fluxo.Consumir(a.tamanho);
+                return a.no >= 0 && Longo(t, a.no);
+            }
+            std::memcpy(t.out, d.valores, 4);
+            t.out += d.quantos;
+            t.fluxo.Consumir(d.tamanho);
+        }
+        return true;
+    }
+
+    static bool TemEspaco(const Trilha& t) { return t.fim - t.out >= 16; }
+
+    // The rest of the run by one reader, as far as its values go; throws on anything that does not decode.
+    void Terminar(Trilha& t) const {
+        while (TemEspaco(t))
+            if (!Rodada(t)) Falha(kDadosInvalidos);
+        while (t.out < t.fim)
+            if (!Um(t)) Falha(kDadosInvalidos);
+        if (t.fluxo.Consumidos() > t.total) Falha(kDadosInvalidos);
+    }
+
+    void Decodificar(const std::uint8_t* dados, std::size_t tamanhoDados, std::uint8_t* saida, std::size_t n,
+                     bool duas) const {
+        const std::uint64_t total = std::uint64_t(tamanhoDados) * 8;
+        Trilha a{FluxoBits(dados, tamanhoDados), saida, saida + n, total};
+        if (!duas) return Terminar(a);
+
+        const std::size_t meioBytes = tamanhoDados / 2;
+        const std::uint64_t meio = std::uint64_t(meioBytes) * 8;
+        // The second reader may run past what is needed by the boundaries it keeps.
+        thread_local Bytes segunda;
+        segunda.resize(n + kFronteiras + 64);
+        Trilha b{FluxoBits(dados + meioBytes, tamanhoDados - meioBytes), segunda.data(), segunda.data() + segunda.size(),
+                 total - meio};
+        std::vector<std::uint32_t> fronteiras;
+        fronteiras.reserve(kFronteiras);
+        bool bSegue = true;
+        while (bSegue && fronteiras.size() < kFronteiras && b.fluxo.Consumidos() < b.total) {
+            fronteiras.push_back(static_cast<std::uint32_t>(b.fluxo.Consumidos()));
+            bSegue = Um(b);
+        }
+        const auto aSegue = [&] { return a.fluxo.Consumidos() + 64 <= meio && TemEspaco(a); };
+        const auto bRapida = [&] { return bSegue && b.fluxo.Consumidos() + 64 <= b.total && TemEspaco(b); };
+        {
+            // Local copies, so that both readers' state stays in registers through the hot loop.
+            Trilha la = a;
+            Trilha lb = b;
+            const std::uint64_t limiteA = meio - std::min<std::uint64_t>(meio, 64);
+            const std::uint64_t limiteB = lb.total - std::min<std::uint64_t>(lb.total, 64);
+            while (la.fluxo.Consumidos() <= limiteA && TemEspaco(la) && lb.fluxo.Consumidos() <= limiteB &&
+                   TemEspaco(lb)) {
+                const bool okA = Rodada(la);
+                const bool okB = Rodada(lb);
+                if (!okA) Falha(kDadosInvalidos);
+                if (!okB) {
+                    bSegue = false;
+                    break;
+                }
+            }
+            a = la;
+            b = lb;
+        }
+        while (aSegue())
+            if (!Rodada(a)) Falha(kDadosInvalidos);
+        while (bRapida()) bSegue = Rodada(b);
+        // Where the second reader's last whole value ends: a value's bits past the run are its error, and a value
+        // that failed to decode past the needed ones does not count.
+        std::uint64_t fimUltimo = b.fluxo.Consumidos();
+        while (bSegue && b.fluxo.Consumidos() < b.total && b.out < b.fim) {
+            bSegue = Um(b);
+            if (bSegue) fimUltimo = b.fluxo.Consumidos();
+        }
+        const bool bPassou = fimUltimo > b.total;
+
+        // The first reader goes on value by value until it stands on one of the second's boundaries.
+        std::size_t k = 0;
+        while (a.out < a.fim) {
+            const std::uint64_t p = a.fluxo.Consumidos();
+            if (p >= meio) {
+                while (k < fronteiras.size() && fronteiras[k] + meio < p) ++k;
+                if (k == fronteiras.size()) break;
+                if (fronteiras[k] + meio == p) {
+                    const std::size_t feitos = std::size_t(a.out - saida);
+                    const std::size_t faltam = n - feitos;
+                    const std::size_t daSegunda = std::size_t(b.out - segunda.data());
+                    if (daSegunda < k + faltam) Falha(kDadosInvalidos);
+                    if (daSegunda == k + faltam && bPassou) Falha(kDadosInvalidos);
+                    std::memcpy(a.out, segunda.data() + k, faltam);
+                    return;
+                }
+            }
+            if (!Um(a)) Falha(kDadosInvalidos);
+        }
+        // Done by itself, or never in step: the first reader finishes alone.
+        Terminar(a);
+    }
+};
+
+void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bool permitirDuas) {
     if (tamanho < 11) Falha(kHE3Invalido);
     const std::int32_t n = GetLE32(p + 5);
     const std::int16_t s = GetLE16(p + 9);
@@ -427,55 +589,15 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida) {
     }
 
     saida.resize(std::size_t(n));
-    std::uint8_t* out = saida.data();
-    std::uint8_t* const fim = out + n;
-    FluxoBits fluxo(dados, tamanhoDados);
-    // A code longer than the table, walked bit by bit from the node the table reached.
-    const auto codigoLongo = [&](int atual) {
-        do {
-            if (fluxo.Disponiveis() == 0) fluxo.Encher();
-            if (fluxo.Consumidos() >= total) Falha(kDadosInvalidos);
-            const int filho = (fluxo.Espiar() & 1) ? nos[atual].filho1 : nos[atual].filho0;
-            fluxo.Consumir(1);
-            if (filho < 0) Falha(kDadosInvalidos);
-            atual = filho;
-        } while (nos[atual].valor < 0);
-        *out++ = static_cast<std::uint8_t>(nos[atual].valor);
-    };
-    // While sixteen bytes are left, four lookups per refill write four bytes each without a bounds check.
-    while (fim - out >= 16) {
-        fluxo.Encher();
-        for (int k = 0; k < 4; ++k) {
-            const AtalhoMultiplo& d = multiplos[fluxo.Espiar() & kMascaraTabela];
-            if (d.quantos == 0) [[unlikely]] {
-                const Atalho& a = atalhos[fluxo.Espiar() & kMascaraTabela];
-                fluxo.Consumir(a.tamanho);
-                if (a.no < 0) Falha(kDadosInvalidos);
-                codigoLongo(a.no);
-                break;
-            }
-            std::memcpy(out, d.valores, 4);
-            out += d.quantos;
-            fluxo.Consumir(d.tamanho);
-        }
-    }
-    while (out < fim) {
-        fluxo.Encher();
-        const Atalho& a = atalhos[fluxo.Espiar() & kMascaraTabela];
-        fluxo.Consumir(a.tamanho);
-        if (a.no == kFolha) {
-            *out++ = a.valor;
-            continue;
-        }
-        if (a.no < 0) Falha(kDadosInvalidos);
-        codigoLongo(a.no);
-    }
-    if (fluxo.Consumidos() > total) Falha(kDadosInvalidos);
+    const Decodificador decodificador{nos, atalhos, multiplos};
+    decodificador.Decodificar(dados, tamanhoDados, saida.data(), std::size_t(n), permitirDuas && DuasTrilhas(n, tamanhoDados));
 }
 
 }  // namespace
 
-void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
+namespace {
+
+void Decodificar(const std::uint8_t* entrada, std::size_t n, Bytes& saida, bool permitirDuas) {
     if (n < 4 || entrada[0] != 'H' || entrada[1] != 'E' || entrada[3] != CR) Falha(kSemMarca);
     switch (entrada[2]) {
     case '0':
@@ -489,11 +611,21 @@ void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
         return;
     }
     case '3':
-        return DecodificarHE3(entrada, n, saida);
+        return DecodificarHE3(entrada, n, saida, permitirDuas);
     default:
         Falha(kSemHE3);
     }
 }
+
+}  // namespace
+
+void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida) { Decodificar(entrada, n, saida, true); }
+
+namespace detalhe {
+void HuffmanDecodeUmLeitor(const std::uint8_t* entrada, std::size_t n, Bytes& saida) {
+    Decodificar(entrada, n, saida, false);
+}
+}  // namespace detalhe
 
 void HuffmanDecode(Bytes& dados) {
     Bytes saida;

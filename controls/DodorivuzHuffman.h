@@ -36,6 +36,11 @@ void HuffmanEncode(const std::uint8_t* entrada, std::size_t n, Bytes& saida);
 void HuffmanDecode(Bytes& dados);
 void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida);
 
+namespace detalhe {
+// The same decoding by a single reader of the whole run, which the two-reader decoding must always agree with.
+void HuffmanDecodeUmLeitor(const std::uint8_t* entrada, std::size_t n, Bytes& saida);
+}  // namespace detalhe
+
 // Codes dados in up to maximoPassagens passes (1 to 8) and returns the passes kept.
 int CodificarPassagens(Bytes& dados, int maximoPassagens);
 

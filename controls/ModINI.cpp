@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/Cp1252.h"
 
 namespace ModINI {
@@ -30,9 +31,10 @@ QString SemAspas(const QString& valor) {
 
 QString LerINI(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
     const QString semValor = SemBrancosFinais(padrao).left(kLimite);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) return semValor;
-    const QStringList linhas = plat::FromCp1252(f.readAll()).split(QRegularExpression("\r\n|\r|\n"));
+    // A file that cannot be read, is not a file or is too big for an INI file reads as one without the key.
+    const plat::ArquivoLido lido = plat::LerArquivoPequeno(arquivo, plat::kLimiteTexto);
+    if (!lido.Ok()) return semValor;
+    const QStringList linhas = plat::FromCp1252(lido.bytes).split(QRegularExpression("\r\n|\r|\n"));
 
     bool naSecao = false;
     for (const QString& linha : linhas) {

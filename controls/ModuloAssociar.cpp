@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Services.h"
 
@@ -86,9 +87,10 @@ QString ArgumentoExec(const QString& caminho) {
 }
 
 QByteArray LerArquivo(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    // Desktop entries and type descriptions are a few lines; anything else reads as absent.
+    constexpr qint64 kLimite = 1024 * 1024;
+    const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, kLimite);
+    return lido.Ok() ? lido.bytes : QByteArray();
 }
 
 // The types an existing entry of ours already opens, so registering another extension keeps them.

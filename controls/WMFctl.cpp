@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Binary.h"
 #include "platform/Services.h"
@@ -246,10 +247,8 @@ void WMFctl::GravarPlaceable() {
     w.U16(16);  // units per inch, as the hosts' pictures have always had
     w.U32(0);
     w.U16(ChecksumPlaceable(header));
-    QFile in(fileName_);
-    QByteArray old;
-    if (in.open(QIODevice::ReadOnly)) old = in.readAll();
-    in.close();
+    constexpr qint64 kMaxMetafile = 256LL * 1024 * 1024;
+    const QByteArray old = plat::LerArquivoPequeno(fileName_, kMaxMetafile).bytes;
     // Written beside and renamed over, so a failure leaves the file as it was.
     QString error;
     if (!plat::ReplaceFile(fileName_, header + old, &error)) {

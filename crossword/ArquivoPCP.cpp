@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "crossword/ArquivoRuvuzeze.h"
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
@@ -65,9 +66,11 @@ LeituraPCP LerPCP(QByteArrayView bytes) {
 }
 
 LeituraPCP LerArquivoPCP(const QString& caminho) {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) return LeituraPCP{ErroPCP::Ilegivel, {}};
-    return LerPCP(arquivo.readAll());
+    // 105 short lines: a file of a mebibyte is already none of ours.
+    constexpr qint64 kLimitePCP = 1024 * 1024;
+    const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, kLimitePCP);
+    if (!lido.Ok()) return LeituraPCP{ErroPCP::Ilegivel, {}};
+    return LerPCP(lido.bytes);
 }
 
 bool SalvarArquivoPCP(const QString& caminho, const TabelaEditor& tabela, QString* erro) {

@@ -47,7 +47,13 @@ QByteArray ConteudoReorganizado(const QByteArray& conteudo) {
     return resultado;
 }
 
+std::unique_ptr<plat::FileLock> TravarRuvuzeze(const QString& caminho) {
+    return std::make_unique<plat::FileLock>(QFileInfo(caminho).absolutePath());
+}
+
 void ReorganizarRuvuzeze(const QString& caminho) {
+    const auto trava = TravarRuvuzeze(caminho);
+    if (!trava->Error().isEmpty()) throw plat::RuntimeError(plat::errPathFileAccess, trava->Error());
     const plat::RecordFile arquivo = plat::RecordFile::Open(caminho, TamanhoRegistro, true);
     QString erro;
     if (!plat::ReplaceFile(caminho, ConteudoReorganizado(arquivo.Bytes()), &erro))
@@ -58,6 +64,26 @@ void ApagarRuvuzeze(const QString& caminho) {
     if (!QFileInfo(caminho).isFile()) throw plat::RuntimeError(plat::errFileNotFound);
     QString erro;
     if (!plat::ReplaceFile(caminho, QByteArray(), &erro)) throw plat::RuntimeError(plat::errPathFileAccess, erro);
+}
+
+bool ConteudoRuvuzezeValido(const QByteArray& conteudo) {
+    constexpr int registro = plat::PalavraComDicas::TamanhoRegistro;
+    constexpr int campo = plat::PalavraComDicas::TamanhoCampo;
+    if (conteudo.size() % registro != 0 || conteudo.size() / registro > MaximoRegistros) return false;
+    const auto controle = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    for (qsizetype inicio = 0; inicio < conteudo.size(); inicio += registro) {
+        const QByteArrayView r(conteudo.constData() + inicio, registro);
+        if (std::any_of(r.begin() + campo, r.end(), controle)) return false;
+        if (r[0] == ' ') continue;  // a deleted record; the next reorganisation drops it
+        const QString palavra = plat::FromCp1252(QByteArray(r.first(campo).data(), campo));
+        const qsizetype tamanho = palavra.trimmed().size();
+        if (tamanho < 1 || tamanho > LimitePalavra) return false;
+        for (qsizetype k = 0; k < campo; ++k) {
+            const QChar c = palavra[k];
+            if (k < tamanho ? !LetraDoAlfabeto(c) : c != u' ') return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace zadorira

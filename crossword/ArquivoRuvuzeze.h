@@ -7,6 +7,9 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/FileLock.h"
 
 #include "controls/Palavras.h"
 
@@ -35,9 +38,18 @@ using ctl::ColacaoPortuguesa;
 // order of their whole 128-character text; equal records all stay, in their old order.
 QByteArray ConteudoReorganizado(const QByteArray& conteudo);
 
+// Serialises the writers of the word file at caminho, in this program and in any other copy: the lock is
+// on its folder, since the file itself is replaced by renaming. Error() says why it could not be taken.
+std::unique_ptr<plat::FileLock> TravarRuvuzeze(const QString& caminho);
+
 // Rewrites the word file at path in that order, beside it and then over it; on failure the file is as it
 // was and plat::Error is raised.
 void ReorganizarRuvuzeze(const QString& caminho);
+
+// Whether bytes are a word file the editor could have written: whole 128-byte records, at most
+// MaximoRegistros, each either blank in its first character or holding a word of 1 to LimitePalavra letters
+// of the alphabet padded with blanks, and three hints without control characters.
+bool ConteudoRuvuzezeValido(const QByteArray& conteudo);
 
 // Empties the word file in one step; error 53 when there is none, error 75 when it cannot be replaced.
 void ApagarRuvuzeze(const QString& caminho);

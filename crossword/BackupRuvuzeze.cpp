@@ -17,6 +17,8 @@
 #include "controls/DodorivuzCtl.h"
 #include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/EditarRuvuzeze.h"
+#include "platform/ArquivoPequeno.h"
+#include "platform/Records.h"
 #include "platform/Services.h"
 
 namespace zadorira {
@@ -133,6 +135,15 @@ void menuEditarRuvuzezeImportar_Click(ZadoriraModulo& modulo, CommonDialogCls& d
     }
     if (!restaurado) {
         QFile::remove(temporario);
+        return;
+    }
+    // The archive has no checksum: what came back must at least be a word file before it replaces the list.
+    const plat::ArquivoLido restaurada =
+        plat::LerArquivoPequeno(temporario, qint64(MaximoRegistros) * plat::PalavraComDicas::TamanhoRegistro);
+    if (!restaurada.Ok() || !ConteudoRuvuzezeValido(restaurada.bytes)) {
+        QFile::remove(temporario);
+        plat::MsgBox("Não foi possível importar as palavras!" + QString(2, CR) + QStringLiteral("O arquivo de backup está danificado."),
+                     plat::vbOKOnly | plat::vbExclamation, titulo);
         return;
     }
     std::error_code erro;

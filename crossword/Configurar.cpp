@@ -119,7 +119,8 @@ Configurar::Configurar(ZadoriraModulo& modulo, JanelaConfigurar& principal)
     Form_Load();
 }
 
-Configurar::~Configurar() = default;
+// The children die after this body, moving the focus as they go: the slot must not run on what is left.
+Configurar::~Configurar() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void Configurar::CriarControles() {
     const QCursor mao = CursorMao();

@@ -178,21 +178,55 @@ void EditarRuvuzeze::ExibirPalavra() {
     }
 }
 
-bool EditarRuvuzeze::GravarRegistro(int n, const PalavraComDicas& registro, const QString& titulo) {
-    const plat::RecordFile anterior = arquivo_;
+namespace {
+
+// Where the record that held original at n stands in the file as it is now; see GravarRegistro.
+int LugarAtual(const plat::RecordFile& atual, int n, const QByteArray& original, bool excluindo) {
+    if (atual.Get(n) == original) return n;
+    const int m = std::min(ContarRegistros(atual.Length()), MaximoRegistros);
+    if (!plat::PalavraComDicas::Decode(original).EmBranco()) {
+        for (int i = 1; i <= m; ++i)
+            if (atual.Get(i) == original) return i;
+    }
+    if (excluindo) return 0;
+    for (int i = 1; i <= m; ++i)
+        if (atual.GetPalavra(i).EmBranco()) return i;
+    return m + 1;
+}
+
+}  // namespace
+
+int EditarRuvuzeze::GravarRegistro(int n, const PalavraComDicas& registro, const QString& titulo, bool excluindo) {
     try {
-        arquivo_.PutPalavra(n, registro);
-        arquivo_.Save(caminho_);
-        return true;
+        const auto trava = TravarRuvuzeze(caminho_);
+        if (!trava->Error().isEmpty()) throw plat::RuntimeError(plat::errPathFileAccess, trava->Error());
+        plat::RecordFile atual = plat::RecordFile::Open(caminho_, TamanhoRegistro, true);
+        const int lugar = LugarAtual(atual, n, arquivo_.Get(n), excluindo);
+        if (lugar > MaximoRegistros) {
+            plat::MsgBox("O arquivo de palavras já contém " + QString::number(MaximoRegistros) + " palavras, o máximo permitido!",
+                         plat::vbOKOnly | plat::vbExclamation, titulo);
+            return -1;
+        }
+        if (lugar > 0) {
+            atual.PutPalavra(lugar, registro);
+            atual.Save(caminho_);
+        }
+        arquivo_ = std::move(atual);
+        return lugar;
     } catch (const plat::Error& erro) {
-        arquivo_ = anterior;
         plat::MsgBox("Não foi possível gravar o arquivo de palavras!" + QString(2, CR) + erro.Description(),
                      plat::vbOKOnly | plat::vbExclamation, titulo);
-        return false;
+        return -1;
     }
 }
 
-bool EditarRuvuzeze::SalvarPalavra() { return GravarRegistro(r_, buffer_, QStringLiteral("Salvar")); }
+bool EditarRuvuzeze::SalvarPalavra() {
+    const int lugar = GravarRegistro(r_, buffer_, QStringLiteral("Salvar"));
+    if (lugar < 1) return false;
+    r_ = lugar;
+    Label5->setText(QString::number(r_));
+    return true;
+}
 
 void EditarRuvuzeze::Command1_Click(int Index) {
     ConcluirCampo();
@@ -232,7 +266,7 @@ void EditarRuvuzeze::btnExcluir_Click() {
                                       QStringLiteral("Excluir palavra"));
     modulo_.Retorno = resposta;
     if (resposta != plat::vbYes) return;
-    if (!GravarRegistro(r_, RegistroEmBranco(), QStringLiteral("Excluir palavra"))) return;
+    if (GravarRegistro(r_, RegistroEmBranco(), QStringLiteral("Excluir palavra"), true) < 0) return;
     d_ = 1;
     ExibirPalavra();
     alterada_ = true;
@@ -254,11 +288,12 @@ void EditarRuvuzeze::Command5_Click() {
         return;
     }
     for (QLineEdit* t : {Text1, Text2, Text3, Text4}) t->clear();
-    if (!GravarRegistro(novo, RegistroEmBranco(), QStringLiteral("Nova"))) {
+    const int lugar = GravarRegistro(novo, RegistroEmBranco(), QStringLiteral("Nova"));
+    if (lugar < 1) {
         Mostrar(buffer_);
         return;
     }
-    r_ = novo;
+    r_ = lugar;
     buffer_ = RegistroEmBranco();
     Label5->setText(QString::number(r_));
     Text1->setFocus();
@@ -304,7 +339,14 @@ void EditarRuvuzeze::SairDoCampo(QLineEdit* campo) {
 }
 
 void EditarRuvuzeze::ConcluirCampo() {
-    if (QLineEdit* campo = std::exchange(campoAtual_, nullptr)) SairDoCampo(campo);
+    QLineEdit* campo = std::exchange(campoAtual_, nullptr);
+    if (!campo) {
+        // setFocus on a box that already had the focus sends no focus-in: the focused box is the one edited.
+        QWidget* foco = focusWidget();
+        for (QLineEdit* caixa : {Text1, Text2, Text3, Text4})
+            if (foco == caixa) campo = caixa;
+    }
+    if (campo) SairDoCampo(campo);
 }
 
 bool EditarRuvuzeze::FiltrarTecla(QKeyEvent* tecla) {

@@ -70,9 +70,14 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Writes record n of the word file and the file itself; on failure the record is as before.
-    bool GravarRegistro(int n, const PalavraComDicas& registro, const QString& titulo);
-    // The box being edited hands its text to the buffer, as leaving it would.
+    // Writes registro in place of what record n held when this editor last read the word file. Another
+    // editor may have changed the file since: under the file's lock it is read as it is now and the record
+    // written where that content stands now; when it is gone (changed or deleted by the other copy), or a
+    // slot this editor reserved was taken, a free slot takes it (a deletion then writes nothing). Returns
+    // the record number written, 0 when there was nothing to delete, -1 after the failure's message.
+    int GravarRegistro(int n, const PalavraComDicas& registro, const QString& titulo, bool excluindo = false);
+    // The box being edited hands its text to the buffer, as leaving it would: the box recorded at its
+    // focus-in, or the one holding the focus when it got it without a focus-in (it already had it).
     void ConcluirCampo();
     void SairDoCampo(QLineEdit* campo);
     bool FiltrarTecla(QKeyEvent* tecla);

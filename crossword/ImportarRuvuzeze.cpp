@@ -16,6 +16,7 @@
 #include "crossword/BackupRuvuzeze.h"
 #include "crossword/EditarRuvuzeze.h"
 #include "crossword/Gerador.h"
+#include "platform/ArquivoPequeno.h"
 #include "platform/Colors.h"
 #include "platform/Cp1252.h"
 #include "platform/Font.h"
@@ -169,13 +170,13 @@ bool frmAdicionar::Form_Load() {
 }
 
 bool frmAdicionar::ExibirArquivo() {
-    QFile texto(modulo_.ArquivoImportar);
-    if (!texto.open(QIODevice::ReadOnly)) {
-        Avisar("Não foi possível ler o arquivo '" + modulo_.ArquivoImportar + "'!" + DoisCR + texto.errorString(),
+    const plat::ArquivoLido texto = plat::LerInicioDeArquivo(modulo_.ArquivoImportar, TamanhoExemplo);
+    if (!texto.Ok()) {
+        Avisar("Não foi possível ler o arquivo '" + modulo_.ArquivoImportar + "'!" + DoisCR + texto.erro,
                plat::vbExclamation);
         return false;
     }
-    txtExemplo->setPlainText(plat::FromCp1252(texto.read(TamanhoExemplo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtExemplo->setPlainText(plat::FromCp1252(texto.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
 }
 
@@ -199,15 +200,14 @@ QChar frmAdicionar::Delimitador() {
 bool frmAdicionar::LerArquivo() {
     const QChar delimitador = Delimitador();
     Ampulheta ampulheta;
-    QFile texto(modulo_.ArquivoImportar);
-    const QByteArray bytes = texto.open(QIODevice::ReadOnly) ? texto.readAll() : QByteArray();
-    if (!texto.isOpen() || texto.error() != QFileDevice::NoError) {
+    const plat::ArquivoLido texto = plat::LerArquivoPequeno(modulo_.ArquivoImportar, plat::kLimiteTexto);
+    if (!texto.Ok()) {
         ampulheta.Restaurar();
-        Avisar("Não foi possível ler o arquivo '" + modulo_.ArquivoImportar + "'!" + DoisCR + texto.errorString(),
+        Avisar("Não foi possível ler o arquivo '" + modulo_.ArquivoImportar + "'!" + DoisCR + texto.erro,
                plat::vbExclamation);
         return false;
     }
-    texto.close();
+    const QByteArray& bytes = texto.bytes;
 
     // The words go into a copy of the list, which replaces the file in one step once every line is read.
     const QString caminho = CaminhoArquivoRuvuzeze();

@@ -59,7 +59,9 @@ Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std:
     ConectarJogo();
 }
 
-Zadorira::~Zadorira() = default;
+// The game's event filter sits on the whole application: it goes first, so no event reaches it while the
+// window's members are torn down.
+Zadorira::~Zadorira() { delete findChild<QObject*>(NomeFiltroJogo, Qt::FindDirectChildrenOnly); }
 
 void Zadorira::CarregarFiguras() {
     picFonte = QImage(QStringLiteral(":/img/picFonte.png")).convertToFormat(QImage::Format_RGB32);

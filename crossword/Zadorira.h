@@ -53,6 +53,8 @@ class Zadorira : public QMainWindow,
 public:
     explicit Zadorira(ZadoriraModulo& modulo);
     ~Zadorira() override;
+    // The name of the application-wide filter that turns the game's keys and clicks into calls on the window.
+    static constexpr const char* NomeFiltroJogo = "FiltroJogo";
 
     // Brings the program up; false when reading the settings failed and the program was ended.
     bool Form_Load();

@@ -60,7 +60,7 @@ void CorDoRotulo(QLabel& rotulo, plat::OleColor cor, bool negrito) {
 // Sees the window's keys before its controls, as the form's key preview did, and the hint labels' clicks.
 class FiltroJogo : public QObject {
 public:
-    explicit FiltroJogo(Zadorira& janela) : QObject(&janela), janela_(janela) {}
+    explicit FiltroJogo(Zadorira& janela) : QObject(&janela), janela_(janela) { setObjectName(Zadorira::NomeFiltroJogo); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {

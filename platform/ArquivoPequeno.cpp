@@ -1,14 +1,14 @@
 // Reading a small file with open(O_NONBLOCK), fstat and a bounded read, so a FIFO, a device or a huge file never hangs or exhausts the program.
 #include "platform/ArquivoPequeno.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/Runtime.h"
 
 namespace plat {
 
@@ -37,11 +37,13 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-ArquivoLido LerArquivoPequeno(const QString& caminho, qint64 limite) {
+// Opens without blocking and checks that a regular file is there; the descriptor, or -1 with falha set.
+int Abrir(const QString& caminho, ArquivoLido& falha, struct stat& info) {
     using Falha = ArquivoLido::Falha;
-    if (caminho.isEmpty()) return Falhou(Falha::NaoExiste, Reason(ENOENT));
+    if (caminho.isEmpty()) {
+        falha = Falhou(Falha::NaoExiste, Reason(ENOENT));
+        return -1;
+    }
     const QByteArray name = QFile::encodeName(caminho);
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever.
     int fd = -1;
@@ -50,19 +52,36 @@ ArquivoLido LerArquivoPequeno(const QString& caminho, qint64 limite) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
-        return Falhou(error == ENOENT || error == ENOTDIR ? Falha::NaoExiste : Falha::Ilegivel, Reason(error));
+        falha = Falhou(error == ENOENT || error == ENOTDIR ? Falha::NaoExiste : Falha::Ilegivel, Reason(error));
+        return -1;
     }
-    const Descriptor file(fd);
+    if (::fstat(fd, &info) != 0) {
+        falha = Falhou(Falha::Ilegivel, Reason(errno));
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        falha = Falhou(Falha::NaoRegular, S_ISDIR(info.st_mode) ? Reason(EISDIR) : QStringLiteral("não é um arquivo comum"));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the file whole (refusing more than limite bytes) or only its first limite bytes.
+ArquivoLido Ler(const QString& caminho, qint64 limite, bool soInicio) {
+    using Falha = ArquivoLido::Falha;
+    ArquivoLido falha;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return Falhou(Falha::Ilegivel, Reason(errno));
-    if (!S_ISREG(info.st_mode))
-        return Falhou(Falha::NaoRegular, S_ISDIR(info.st_mode) ? Reason(EISDIR) : QStringLiteral("não é um arquivo comum"));
+    const int fd = Abrir(caminho, falha, info);
+    if (fd < 0) return falha;
+    const Descriptor file(fd);
     if (limite < 0) limite = 0;
-    if (info.st_size > limite) return Falhou(Falha::Grande, Reason(EFBIG));
+    if (info.st_size > limite && !soInicio) return Falhou(Falha::Grande, Reason(EFBIG));
 
     // Reads up to one byte past the limit, so a file that grew after fstat is still refused.
     ArquivoLido lido;
-    lido.bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
+    lido.bytes.resize(static_cast<qsizetype>(std::min<qint64>(info.st_size, limite)) + 1);
     qint64 total = 0;
     for (;;) {
         if (total == lido.bytes.size()) {
@@ -77,9 +96,38 @@ ArquivoLido LerArquivoPequeno(const QString& caminho, qint64 limite) {
         if (n == 0) break;
         total += n;
     }
-    if (total > limite) return Falhou(Falha::Grande, Reason(EFBIG));
+    if (total > limite) {
+        if (!soInicio) return Falhou(Falha::Grande, Reason(EFBIG));
+        total = limite;
+    }
     lido.bytes.truncate(static_cast<qsizetype>(total));
     return lido;
+}
+
+}  // namespace
+
+ArquivoLido LerArquivoPequeno(const QString& caminho, qint64 limite) { return Ler(caminho, limite, false); }
+
+ArquivoLido LerInicioDeArquivo(const QString& caminho, qint64 quantos) { return Ler(caminho, quantos, true); }
+
+ArquivoLido AbrirArquivoComum(const QString& caminho, QFile& arquivo) {
+    ArquivoLido resultado;
+    struct stat info {};
+    const int fd = Abrir(caminho, resultado, info);
+    if (fd < 0) return resultado;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Falhou(ArquivoLido::Falha::Ilegivel, arquivo.errorString());
+    }
+    return resultado;
+}
+
+QByteArray LerArquivoPequenoOuErro(const QString& caminho, qint64 limite) {
+    ArquivoLido lido = LerArquivoPequeno(caminho, limite);
+    if (lido.falha == ArquivoLido::Falha::NaoExiste) throw RuntimeError(errFileNotFound, caminho);
+    if (!lido.Ok()) throw RuntimeError(errPathFileAccess, caminho + QStringLiteral(": ") + lido.erro);
+    return std::move(lido.bytes);
 }
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Binary.h"
 #include "platform/Cp1252.h"
@@ -21,14 +22,8 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-QByteArray ReadAll(const QString& path, qint64 maxBytes = -1) {
-    QFile file(path);
-    if (!file.exists()) throw RuntimeError(errFileNotFound, path);
-    if (!file.open(QIODevice::ReadOnly)) throw RuntimeError(errPathFileAccess, file.errorString());
-    const QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError) throw RuntimeError(errPathFileAccess, file.errorString());
-    return bytes;
-}
+// No saved game of the suite comes near this; anything larger is not one.
+constexpr qint64 kLimiteJogoSalvo = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -155,7 +150,7 @@ JogoSalvo JogoSalvo::Decode(QByteArrayView bytes, int count) {
     return game;
 }
 
-JogoSalvo JogoSalvo::ReadFile(const QString& path, int count) { return Decode(ReadAll(path), count); }
+JogoSalvo JogoSalvo::ReadFile(const QString& path, int count) { return Decode(LerArquivoPequenoOuErro(path, kLimiteJogoSalvo), count); }
 
 void JogoSalvo::WriteFile(const QString& path) const {
     const QByteArray bytes = Encode();
@@ -172,7 +167,10 @@ QString ReadSignature(QByteArrayView bytes, int width) {
 }
 
 QString ReadSignatureFromFile(const QString& path, int width) {
-    return ReadSignature(ReadAll(path, 4 + (width < 0 ? 0 : width)), width);
+    const ArquivoLido lido = LerInicioDeArquivo(path, 4 + (width < 0 ? 0 : width));
+    if (lido.falha == ArquivoLido::Falha::NaoExiste) throw RuntimeError(errFileNotFound, path);
+    if (!lido.Ok()) throw RuntimeError(errPathFileAccess, path + QStringLiteral(": ") + lido.erro);
+    return ReadSignature(lido.bytes, width);
 }
 
 }  // namespace plat

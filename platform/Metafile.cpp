@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/Binary.h"
 #include "platform/CanvasBase.h"
 #include "platform/MetafilePlayer.h"
@@ -149,13 +150,12 @@ Metafile Metafile::FromData(const QByteArray& data) {
 
 Metafile Metafile::Load(const QString& path) {
     if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Error(53, QStringLiteral("Arquivo não encontrado"));
     // Drawings are small; a file of this size is not one.
     constexpr qint64 kMaxFile = 256LL * 1024 * 1024;
-    if (file.size() > kMaxFile) throw Error(481, QStringLiteral("Figura inválida"));
-    const Metafile m = FromData(file.readAll());
+    const ArquivoLido lido = LerArquivoPequeno(path, kMaxFile);
+    if (lido.falha == ArquivoLido::Falha::Grande) throw Error(481, QStringLiteral("Figura inválida"));
+    if (!lido.Ok()) throw Error(53, QStringLiteral("Arquivo não encontrado"));
+    const Metafile m = FromData(lido.bytes);
     if (m.IsNull()) throw Error(481, QStringLiteral("Figura inválida"));
     return m;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/Services.h"
 
 namespace plat {
@@ -87,10 +88,12 @@ Picture Picture::FromData(const QByteArray& data, int iconSize) {
 
 Picture Picture::Load(const QString& path, int iconSize) {
     if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw Error(53, QStringLiteral("Arquivo não encontrado"));
-    const Picture p = FromData(file.readAll(), iconSize);
+    // The largest picture the games load is far smaller (a 4096 x 4096 bitmap in 32 bits).
+    constexpr qint64 kMaxFile = 64LL * 1024 * 1024 + 4096;
+    const ArquivoLido lido = LerArquivoPequeno(path, kMaxFile);
+    if (lido.falha == ArquivoLido::Falha::Grande) throw Error(481, QStringLiteral("Figura inválida"));
+    if (!lido.Ok()) throw Error(53, QStringLiteral("Arquivo não encontrado"));
+    const Picture p = FromData(lido.bytes, iconSize);
     if (p.IsNull()) throw Error(481, QStringLiteral("Figura inválida"));
     return p;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
@@ -40,14 +41,13 @@ RecordFile::RecordFile(int recordLength) : recordLength_(recordLength < 1 ? 1 : 
 
 RecordFile RecordFile::Open(const QString& path, int recordLength, bool createMissing) {
     RecordFile records(recordLength);
-    QFile file(path);
-    if (!file.exists()) {
+    ArquivoLido lido = LerArquivoPequeno(path, kMaxBytes);
+    if (lido.falha == ArquivoLido::Falha::NaoExiste) {
         if (createMissing) return records;
         throw RuntimeError(errFileNotFound, path);
     }
-    if (!file.open(QIODevice::ReadOnly)) throw RuntimeError(errPathFileAccess, file.errorString());
-    records.bytes_ = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw RuntimeError(errPathFileAccess, file.errorString());
+    if (!lido.Ok()) throw RuntimeError(errPathFileAccess, path + QStringLiteral(": ") + lido.erro);
+    records.bytes_ = std::move(lido.bytes);
     return records;
 }
 

@@ -39,8 +39,10 @@ class RecordFile {
 public:
     explicit RecordFile(int recordLength = PalavraComDicas::TamanhoRegistro);
 
+    // Files above this size are refused: half a million word records.
+    static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
     // Reads the file at path. A missing file gives an empty one when createMissing is set and raises
-    // error 53 otherwise; a file that cannot be read raises error 75.
+    // error 53 otherwise; a file that cannot be read, is not a regular file or is too big raises error 75.
     static RecordFile Open(const QString& path, int recordLength = PalavraComDicas::TamanhoRegistro,
                            bool createMissing = false);
 

@@ -9,12 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 #include "platform/Runtime.h"
 
 namespace plat {
@@ -153,36 +153,6 @@ QString Serialize(const Document& doc) {
 }
 
 QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// An exclusive flock on the lock file for the lifetime of the object; Error() says why it could not be taken.
-class FileLock {
-public:
-    explicit FileLock(const QString& path) {
-        const QByteArray name = QFile::encodeName(path);
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
-        if (fd_ < 0) {
-            error_ = path + QStringLiteral(": ") + Reason(errno);
-            return;
-        }
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            error_ = path + QStringLiteral(": ") + Reason(errno);
-            ::close(fd_);
-            fd_ = -1;
-            return;
-        }
-    }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-    const QString& Error() const { return error_; }
-
-private:
-    int fd_ = -1;
-    QString error_;
-};
 
 // Makes the folder and its parents; empty, or the reason it could not (a file in the way, no permission).
 QString MakeFolder(const QString& folder) {

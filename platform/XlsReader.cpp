@@ -1,6 +1,7 @@
 // The binary workbook reader: our record reader checks the file and takes sheets and formats, FreeXL the values.
 #include "platform/XlsReader.h"
 
+#include "platform/ArquivoPequeno.h"
 #include "platform/CompoundFile.h"
 #include "platform/Services.h"
 #include "platform/Workbook.h"
@@ -98,6 +99,7 @@ struct Globals {
     std::array<std::uint32_t, 56> palette{};
     std::vector<RawSheet> sheets;
     std::set<QString> uncarried;
+    quint32 strings = 0;  // in the shared string table
 };
 
 ColorRef ColorOf(const Globals& g, int icv) {
@@ -207,6 +209,110 @@ Globals ReadGlobals(const QByteArray& stream) {
     return g;
 }
 
+// The shared string table and its continuations: every string, with its runs and extra data, must lie inside
+// them, or FreeXL copies past the end of the table it assembled. Returns the number of strings.
+quint32 CheckStringTable(const std::vector<Body>& parts) {
+    size_t part = 0;
+    int at = 8;
+    const auto left = [&] { return parts[part].size - at; };
+    const auto next = [&] {
+        if (++part >= parts.size()) Damaged(kDamaged);
+        at = 0;
+    };
+    const quint32 count = parts[0].U32(4);
+    if (parts[0].size < 8 || count > quint32(kMaxDeclaredCells)) Damaged(kDamaged);
+    for (quint32 i = 0; i < count; ++i) {
+        if (left() == 0) next();
+        const Body& b = parts[part];
+        const int flags = b.U8(at + 2);
+        const int header = 3 + (flags & 8 ? 2 : 0) + (flags & 4 ? 4 : 0);
+        if (left() < header) Damaged(kDamaged);  // a string's header is never split
+        int chars = b.U16(at);
+        const qint64 runs = flags & 8 ? qint64(b.U16(at + 3)) * 4 : 0;
+        qint64 extra = flags & 4 ? qint64(b.U32(at + 3 + (flags & 8 ? 2 : 0))) : 0;
+        at += header;
+        bool wide = flags & 1;
+        while (chars > 0) {
+            if (left() == 0) {
+                next();
+                wide = parts[part].U8(0) & 1;  // a continued string restates its width
+                at = 1;
+            }
+            const int take = std::min(chars, left() / (wide ? 2 : 1));
+            if (take == 0) Damaged(kDamaged);  // half a wide character
+            chars -= take;
+            at += take * (wide ? 2 : 1);
+        }
+        for (qint64 skip = runs + extra; skip > 0;) {
+            if (left() == 0) next();
+            const int take = int(std::min<qint64>(skip, left()));
+            skip -= take;
+            at += take;
+        }
+    }
+    return count;
+}
+
+// FreeXL walks the whole stream from its first byte, not from the sheets' offsets, and trusts what it
+// meets there: a second string table, or a global record inside a sheet, makes it copy past its buffers.
+// So the stream must be the globals followed by the listed sheets and nothing else, each record where it belongs.
+quint32 CheckLayout(const QByteArray& stream, const Globals& g) {
+    std::set<quint32> sheetStarts;
+    for (const RawSheet& sheet : g.sheets) sheetStarts.insert(sheet.offset);
+    Records records(stream);
+    int type;
+    Body b{};
+    int depth = 0, substreams = 0, tables = 0, previous = -1;
+    qint64 at = 0;
+    std::vector<Body> table;
+    quint32 strings = 0;
+    const auto endTable = [&] {
+        if (!table.empty()) strings = CheckStringTable(table);
+        table.clear();
+    };
+    while (records.Next(type, b)) {
+        if (type == kContinue && !table.empty())
+            table.push_back(b);
+        else
+            endTable();
+        const qint64 start = at;
+        at = (b.p - stream.constData()) + b.size;
+        if (depth == 0) {
+            // Between substreams: only a sheet's start, or zero padding to the end.
+            if (type == 0 && b.size == 0 && substreams > 0) {
+                if (std::any_of(stream.constBegin() + start, stream.constEnd(), [](char c) { return c != 0; }))
+                    Damaged(kDamaged);
+                return strings;
+            }
+            if (type != kBof || (substreams > 0 && !sheetStarts.count(quint32(start)))) Damaged(kDamaged);
+        }
+        if (type == kBof) {
+            ++depth;
+            if (depth == 1) ++substreams;
+        } else if (type == kEof) {
+            --depth;
+        }
+        const bool globals = substreams == 1;
+        switch (type) {
+        case kSst:
+            if (!globals || ++tables > 1) Damaged(kDamaged);
+            table.push_back(b);
+            break;
+        case kExtSst: case kBoundSheet: case kFont: case kXf: case kPalette: case kFilePass:
+            if (!globals) Damaged(kDamaged);
+            break;
+        case kContinue:
+            if (previous < 0) Damaged(kDamaged);
+            break;
+        default: break;
+        }
+        previous = type;
+    }
+    endTable();
+    if (depth != 0) Damaged(kDamaged);
+    return strings;
+}
+
 // The cells of one sheet with their formats; values that FreeXL must supply are marked.
 struct SheetContent {
     std::array<RawColumn, kMaxColumns> columns{};
@@ -240,7 +346,11 @@ SheetContent ReadSheet(const QByteArray& stream, const RawSheet& raw, Globals& g
             for (int c = b.U16(0); c <= std::min(b.U16(2), kMaxColumns - 1); ++c)
                 content.columns[size_t(c)] = RawColumn{b.U16(4), b.U16(6), bool(b.U16(8) & 1), true};
             break;
-        case kNumber: case kLabelSst: case kRk: case kLabel: case kRString: case kFormula:
+        case kLabelSst:
+            if (b.U32(6) >= g.strings) Damaged(kDamaged);  // FreeXL looks the index up unchecked
+            cell(b.U16(0), b.U16(2), b.U16(4), true);
+            break;
+        case kNumber: case kRk: case kLabel: case kRString: case kFormula:
             cell(b.U16(0), b.U16(2), b.U16(4), true);
             break;
         case kBoolErr:
@@ -330,18 +440,26 @@ void FillValues(const QByteArray& stream, std::vector<std::pair<Worksheet*, Shee
 }  // namespace
 
 void ReadXls(const QString& path, Workbook& book) {
-    QFile file(path);
-    if (!file.exists()) throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
-    if (file.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
-    if (!file.open(QIODevice::ReadOnly)) Damaged(file.errorString());
-    const QByteArray bytes = file.read(kMaxXlsBytes + 1);
-    if (bytes.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
+    const ArquivoLido lido = LerArquivoPequeno(path, kMaxXlsBytes);
+    switch (lido.falha) {
+    case ArquivoLido::Falha::Nenhuma: break;
+    case ArquivoLido::Falha::NaoExiste:
+        throw plat::Error(kErrFileNotFound, QStringLiteral("'%1' não foi encontrado.").arg(path));
+    case ArquivoLido::Falha::NaoRegular: Damaged(QStringLiteral("'%1' não é um arquivo.").arg(path));
+    case ArquivoLido::Falha::Grande: Damaged(QStringLiteral("O arquivo é grande demais."));
+    case ArquivoLido::Falha::Ilegivel: Damaged(lido.erro);
+    }
+    ReadXlsData(lido.bytes, book);
+}
 
+void ReadXlsData(const QByteArray& bytes, Workbook& book) {
+    if (bytes.size() > kMaxXlsBytes) Damaged(QStringLiteral("O arquivo é grande demais."));
     const cfb::ReadResult container = cfb::Read(bytes, QStringLiteral("Workbook"), kMaxXlsBytes);
     if (!container.stream) Damaged(container.error);
     const QByteArray& stream = *container.stream;
 
     Globals g = ReadGlobals(stream);
+    g.strings = CheckLayout(stream, g);
     if (container.otherContent) g.uncarried.insert(QStringLiteral("macros ou objetos incorporados"));
     std::vector<std::unique_ptr<Worksheet>> sheets;
     std::vector<SheetContent> contents;

@@ -20,15 +20,20 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/DigitarPalavra.h"
 #include "controls/DodorivuzCtl.h"
+#include "controls/Final.h"
 #include "controls/frmImpressora.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/MensagemCtl.h"
+#include "controls/NovoJogo.h"
+#include "controls/demo/FigurasPalavras.h"
 #include "controls/ProgressBarCtl.h"
 #include "controls/WMFctl.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Colors.h"
 #include "platform/Metafile.h"
 #include "platform/RasterCanvas.h"
 #include "platform/PictureBox.h"
@@ -299,6 +304,70 @@ QWidget* MakeWMFPage() {
     return page;
 }
 
+// ---- The word games' dialogs: new game, word entry and end of game, in both forms ----
+QString TextoRetorno(const ctl::RetornoPalavras& r) {
+    if (const int* n = std::get_if<int>(&r)) return QString::number(*n);
+    if (const QString* t = std::get_if<QString>(&r)) return QLatin1Char('"') + *t + QLatin1Char('"');
+    return QStringLiteral("(vazio)");
+}
+
+QWidget* MakePalavrasPage() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* log = new QPlainTextEdit;
+    log->setReadOnly(true);
+    auto modulo = std::make_shared<ctl::ModuloPalavras>();
+    modulo->Nomes = {QStringLiteral("Ana"), QString(), QStringLiteral("Beto"), QString(), QString()};
+    modulo->JogoIniciado = true;
+    modulo->TempoRestante = 30;
+    // The main window's timer the dialogs hold while they are open.
+    auto relogio = std::make_shared<plat::TimerControl>();
+    relogio->SetInterval(1000);
+    for (const ctl::JogoDePalavras& jogo : {ctl::JogoDePalavras::Forca(), ctl::JogoDePalavras::Embaralhador()}) {
+        const bool forca = jogo.forma == ctl::FormaPalavras::Forca;
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(new QLabel(forca ? QStringLiteral("Forca:") : QStringLiteral("Embaralhador:")));
+        auto* novo = new QPushButton(QStringLiteral("Novo jogo..."));
+        QObject::connect(novo, &QPushButton::clicked, page, [=] {
+            ctl::NovoJogo d(jogo, *modulo, relogio.get(), [log] { log->appendPlainText(QStringLiteral("Novo jogo")); },
+                            page->window());
+            plat::ShowModal(&d, nullptr);
+            QStringList nomes;
+            for (const QString& n : modulo->Nomes) nomes << QLatin1Char('"') + n + QLatin1Char('"');
+            log->appendPlainText(nomes.join(QStringLiteral(", ")) + QStringLiteral("; TempoMaximo ") +
+                                 QString::number(modulo->TempoMaximo));
+        });
+        auto* digitar = new QPushButton(QStringLiteral("Digitar palavra..."));
+        QObject::connect(digitar, &QPushButton::clicked, page, [=] {
+            modulo->Retorno = 2;
+            const QImage faixa = forca ? ctl::demo::FaixaDigitos()
+                                       : ctl::demo::FaixaDigitos(QColor(200, 0, 0), plat::ToQColor(plat::vbButtonFace));
+            ctl::DigitarPalavra d(jogo, *modulo, QString::fromUtf8("CORAÇÃO"), faixa, relogio.get());
+            plat::ShowModal(&d, nullptr);
+            log->appendPlainText(QStringLiteral("Retorno ") + TextoRetorno(modulo->Retorno) +
+                                 QStringLiteral("; TempoRestante ") + QString::number(modulo->TempoRestante));
+        });
+        auto* fim = new QPushButton(QStringLiteral("Final..."));
+        QObject::connect(fim, &QPushButton::clicked, page, [=] {
+            modulo->Retorno = forca ? 7 : 2;
+            ctl::Final d(jogo, *modulo, forca ? ctl::demo::Figura() : ctl::demo::Trofeu());
+            if (forca) {
+                d.Label1->setText(QString::fromUtf8("Você venceu, Ana!"));
+                d.Label3->setText(QString::fromUtf8("A palavra era, Coração."));
+            }
+            plat::ShowModal(&d, nullptr);
+            log->appendPlainText(QStringLiteral("Retorno ") + TextoRetorno(modulo->Retorno));
+        });
+        linha->addWidget(novo);
+        linha->addWidget(digitar);
+        linha->addWidget(fim);
+        linha->addStretch();
+        outer->addLayout(linha);
+    }
+    outer->addWidget(log);
+    return page;
+}
+
 // ---- StatusBarCtl: one bar per style, with time, date, lock and gradient panels; the property page ----
 QWidget* MakeStatusBarPage() {
     auto* page = new QWidget;
@@ -400,6 +469,7 @@ const DemoPage kPages[] = {
     {"WMFctl", MakeWMFPage},
     {"StatusBarCtl", MakeStatusBarPage},
     {"ContornoCtl", MakeContornoPage},
+    {"Jogos de palavras", MakePalavrasPage},
 };
 
 }  // namespace

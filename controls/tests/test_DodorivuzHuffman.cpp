@@ -240,3 +240,64 @@ TEST(DodorivuzFormato, BlockHeadsAreBoundedByTheArchive) {
     EXPECT_TRUE(rejeita(cab(8, 9), 9));
     EXPECT_FALSE(rejeita(cab(8, 8), 9));
 }
+
+namespace {
+
+// What a decoder made of a block: its bytes, or the error it raised.
+struct Resultado {
+    Bytes bytes;
+    long erro = 0;
+    bool operator==(const Resultado&) const = default;
+};
+
+template <class Decodificar>
+Resultado Rodar(const Bytes& bloco, Decodificar decodificar) {
+    Resultado r;
+    try {
+        decodificar(bloco.data(), bloco.size(), r.bytes);
+    } catch (const ctl::ErroDodorivuz& e) {
+        r.erro = e.Numero();
+        r.bytes.clear();
+    }
+    return r;
+}
+
+void DuasTrilhas(const std::uint8_t* p, std::size_t n, Bytes& saida) { ctl::HuffmanDecode(p, n, saida); }
+
+}  // namespace
+
+// Large blocks of long codes are read from both halves at once; whatever the block, sound or damaged, the result
+// is the single reader's to the byte and to the error.
+TEST(HuffmanDuasTrilhas, AgreesWithOneReaderOnSoundAndDamagedBlocks) {
+    std::mt19937 gen(2024);
+    int danificados = 0;
+    for (int caso = 0; caso < 60; ++caso) {
+        SCOPED_TRACE(caso);
+        const std::size_t n = 8192 + gen() % (262144 - 8192);
+        // From nearly uniform bytes (codes of 8 bits) to a few skewed values (short codes).
+        std::geometric_distribution<int> geo(0.004 + 0.02 * (caso % 6));
+        Bytes fonte(n);
+        for (auto& x : fonte) x = std::uint8_t(caso % 3 == 0 ? gen() : geo(gen));
+        Bytes bloco;
+        ctl::HuffmanEncode(fonte.data(), fonte.size(), bloco);
+        if (bloco[2] != '3') continue;
+        const Resultado certo = Rodar(bloco, DuasTrilhas);
+        ASSERT_EQ(certo.erro, 0);
+        EXPECT_EQ(certo.bytes, fonte);
+        EXPECT_EQ(Rodar(bloco, ctl::detalhe::HuffmanDecodeUmLeitor), certo);
+        // Flipped bits, a cut end and a lying count, anywhere in the run.
+        for (int d = 0; d < 6; ++d) {
+            Bytes estragado = bloco;
+            const std::size_t pos = 11 + 600 + gen() % (estragado.size() - 611);
+            if (d < 3) estragado[pos] ^= std::uint8_t(1u << (gen() % 8));
+            else if (d == 3) estragado.resize(pos);
+            else if (d == 4) estragado[5] = std::uint8_t(estragado[5] + 1);
+            else std::fill(estragado.begin() + std::ptrdiff_t(pos), estragado.end(), std::uint8_t(0xFF));
+            const Resultado a = Rodar(estragado, DuasTrilhas);
+            const Resultado b = Rodar(estragado, ctl::detalhe::HuffmanDecodeUmLeitor);
+            EXPECT_EQ(a, b) << "damage " << d << " at " << pos;
+            danificados += a.erro != 0;
+        }
+    }
+    EXPECT_GT(danificados, 0) << "some damage must be caught";
+}

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "controls/ModINI.h"
+#include "testing/FileHelpers.h"
 
 using ModINI::LerINI;
 
@@ -76,4 +77,13 @@ TEST_F(LerIni, SurvivesArbitraryBytes) {
         Gravar(texto);
         EXPECT_LE(Bloqueio().size(), 1023);
     }
+}
+
+// A FIFO would block, /dev/zero and a sparse gigabyte would be read whole: each reads as a file without the key.
+TEST_F(LerIni, AFileThatIsNotASmallTextGivesTheDefault) {
+    plat::testing::MakeFifo(dir.path() + "/fila.ini");
+    plat::testing::MakeLink(dir.path() + "/zero.ini", "/dev/zero");
+    plat::testing::MakeSparse(dir.path() + "/grande.ini", qint64(1) << 30);
+    for (const char* nome : {"fila.ini", "zero.ini", "grande.ini"})
+        EXPECT_EQ(LerINI(dir.path() + "/" + nome, "Segurança", "Bloqueio", "S"), "S") << nome;
 }

@@ -94,6 +94,19 @@ TEST(TabelaPalavrasTest, EachProgramSetsTheWordLengthsItTakes) {
     EXPECT_TRUE(soPalavras.erros[2].contains("repetida"));
 }
 
+TEST(TabelaPalavrasTest, OtherCharactersAreAllowedOnlyWhenTheProgramNamesThem) {
+    const QString texto = "BOA NOITE\tx\ty\tz\nGUARDA-CHUVA\tx\ty\tz\nR2D2\tx\ty\tz\n";
+    const Resultado nenhum = LerTabela(texto);
+    EXPECT_TRUE(nenhum.registros.empty());
+    EXPECT_EQ(nenhum.erros.size(), 3);
+    const Resultado comOutros = LerTabela(texto, Regras{3, 16, true, " -"});
+    ASSERT_EQ(comOutros.registros.size(), 2u);
+    EXPECT_EQ(comOutros.registros[0].palavra, "BOA NOITE");
+    EXPECT_EQ(comOutros.registros[1].palavra, "GUARDA-CHUVA");
+    ASSERT_EQ(comOutros.erros.size(), 1);
+    EXPECT_TRUE(comOutros.erros[0].contains("'2' fora do alfabeto")) << comOutros.erros[0].toStdString();
+}
+
 TEST(ConstruirPalavrasTest, WritesTheFileOnlyFromAFlawlessTable) {
     const QString ferramenta = QCoreApplication::applicationDirPath() + "/../tools/ConstruirPalavras";
     ASSERT_TRUE(QFile::exists(ferramenta));
@@ -138,6 +151,11 @@ TEST(ConstruirPalavrasTest, WritesTheFileOnlyFromAFlawlessTable) {
     EXPECT_EQ(rodar({"--letras", "5-16", boa, dat}, &erro), 1);
     EXPECT_TRUE(erro.contains("de 5 a 16")) << erro.toStdString();
     EXPECT_EQ(rodar({"--letras", "9-3", boa, dat}), 2);
+    const QString espacos = escrever("espacos.tsv", "BOA NOITE\tx\ty\tz\nPÉ-DE-MOLEQUE\tx\ty\tz\n");
+    EXPECT_EQ(rodar({espacos, dat}), 1);
+    EXPECT_EQ(rodar({"--letras", "2-14", "--outros", " -", espacos, dat}), 0);
+    EXPECT_EQ(rodar({"--outros", "\t", espacos, dat}), 2);
+    EXPECT_EQ(rodar({"--tudo", "sim", boa, dat}), 2);
     EXPECT_EQ(rodar({boa, dat, "muitas"}), 2);
 }
 

@@ -23,6 +23,8 @@ struct Regras {
     int minimoLetras = 3;
     int maximoLetras = 16;
     bool comDicas = true;
+    // Characters a word may hold besides the alphabet's letters (a blank, a hyphen); none unless told.
+    QString outrosCaracteres = QString();
 };
 
 struct Registro {
@@ -68,7 +70,7 @@ inline Resultado LerTabela(const QString& texto, const Regras& regras = {}) {
                              .arg(regras.minimoLetras)
                              .arg(regras.maximoLetras);
         for (QChar c : reg.palavra)
-            if (!LetraDoAlfabeto(c)) {
+            if (!LetraDoAlfabeto(c) && !regras.outrosCaracteres.contains(c)) {
                 problemas << QString("palavra com o caractere '%1' fora do alfabeto").arg(c);
                 break;
             }

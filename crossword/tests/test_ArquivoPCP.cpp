@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "crossword/ArquivoPCP.h"
+#include "testing/FileHelpers.h"
 
 using namespace zadorira;
 
@@ -103,6 +104,16 @@ TEST(ArquivoPCP, ShortFilesFailAndExtraLinesAreIgnored) {
     EXPECT_EQ(comSobra.tabela[25][3], QStringLiteral("L103"));
 
     EXPECT_EQ(LerArquivoPCP(QStringLiteral("/nao/existe.pcp")).erro, ErroPCP::Ilegivel);
+}
+
+TEST(ArquivoPCP, AFileThatIsNotACustomGameIsRefusedAtOnce) {
+    QTemporaryDir pasta;
+    plat::testing::MakeFifo(pasta.filePath("fila.pcp"));
+    plat::testing::MakeLink(pasta.filePath("zero.pcp"), "/dev/zero");
+    plat::testing::MakeSparse(pasta.filePath("grande.pcp"), qint64(2) << 30);
+    ASSERT_TRUE(QDir().mkdir(pasta.filePath("pasta.pcp")));
+    for (const char* nome : {"fila.pcp", "zero.pcp", "grande.pcp", "pasta.pcp"})
+        EXPECT_EQ(LerArquivoPCP(pasta.filePath(nome)).erro, ErroPCP::Ilegivel) << nome;
 }
 
 TEST(ArquivoPCP, SaveThatCannotBeWrittenReportsAndKeepsTheOldFile) {

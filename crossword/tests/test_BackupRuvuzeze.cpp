@@ -9,6 +9,7 @@
 
 #include "controls/CommonDialogCls.h"
 #include "controls/DodorivuzCtl.h"
+#include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/BackupRuvuzeze.h"
 #include "crossword/EditarRuvuzeze.h"
 #include "platform/Records.h"
@@ -156,6 +157,36 @@ TEST_F(Backup, ADamagedOrMissingBackupLeavesTheCurrentListAsItWas) {
 
     Importar(Pcb("nenhum.pcb"), false, "O arquivo '" + Pcb("nenhum.pcb") + "' não foi encontrado!");
     EXPECT_EQ(ReadBytes(Dat()), atual);
+}
+
+// The archive has no checksum, so damage inside a block can decode to other bytes: what comes back is
+// checked as a word file, and a list that is not one is refused with the old list kept.
+TEST_F(Backup, ARestoredListThatIsNoWordFileIsRefused) {
+    const QByteArray atual = Registro("ZEBRA");
+    QByteArray deslocada = lista;
+    deslocada.remove(128 + 40, 2);  // records shifted from the second on, as two flipped bytes left it
+    deslocada.append("  ");
+    QByteArray minuscula = lista;
+    minuscula[128] = 'c';
+    QByteArray longa = lista;
+    longa.replace(128, 17, QByteArray(17, 'A'));
+    QByteArray controle = lista;
+    controle[128 + 40] = '\x01';
+    const std::pair<const char*, QByteArray> casos[] = {
+        {"deslocada", deslocada},        {"cortada", lista.left(lista.size() - 3)},
+        {"minúscula", minuscula},        {"palavra longa", longa},
+        {"controle numa dica", controle},
+    };
+    for (const auto& [nome, conteudo] : casos) {
+        SCOPED_TRACE(nome);
+        WriteBytes(Dat(), conteudo);
+        Exportar(Pcb());
+        WriteBytes(Dat(), atual);
+        Importar(Pcb(), false, "Não foi possível importar as palavras!" + CR2 + "O arquivo de backup está danificado.");
+        EXPECT_EQ(ReadBytes(Dat()), atual);
+        EXPECT_EQ(ArquivosDoPrograma(), QStringList{"Zadorira.dat"});
+    }
+    EXPECT_TRUE(ConteudoRuvuzezeValido(lista));
 }
 
 TEST_F(Backup, ThePasswordComesFromTheSettingsWithASixteenCharacterDefault) {

@@ -93,6 +93,20 @@ protected:
 
 }  // namespace
 
+// Destroyed with the focus on one of its boxes and the balloon up: the focus moves while the children go,
+// and the dialog's focus slot must not run on the half-destroyed dialog (the sanitizer run checks the call).
+TEST_F(ConfigurarTest, DestroyedWithTheFocusInsideRunsNoSlotAfterwards) {
+    auto c = std::make_unique<Configurar>(m, janela);
+    c->show();
+    c->activateWindow();
+    QApplication::setActiveWindow(c.get());
+    c->Balao()->show();
+    c->Balao()->setFocus();
+    QCoreApplication::processEvents();
+    c.reset();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ConfigurarTest, OpensFromTheModuleDataWithApplyDisabled) {
     Configurar c(m, janela);
     EXPECT_EQ(c.windowTitle(), QString::fromUtf8("Configurar a aparência do jogo"));

@@ -60,12 +60,13 @@ protected:
                 editor->Label5->text()};
     }
     // Types into a box and leaves it, as the user does.
-    void Digitar(QLineEdit* campo, const QString& texto) {
+    void Digitar(QLineEdit* campo, const QString& texto) { Digitar(*editor, campo, texto); }
+    static void Digitar(EditarRuvuzeze& e, QLineEdit* campo, const QString& texto) {
         campo->setText(texto);
-        if (campo == editor->Text1) editor->Text1_LostFocus();
-        if (campo == editor->Text2) editor->Dica_LostFocus(2);
-        if (campo == editor->Text3) editor->Dica_LostFocus(3);
-        if (campo == editor->Text4) editor->Dica_LostFocus(4);
+        if (campo == e.Text1) e.Text1_LostFocus();
+        if (campo == e.Text2) e.Dica_LostFocus(2);
+        if (campo == e.Text3) e.Dica_LostFocus(3);
+        if (campo == e.Text4) e.Dica_LostFocus(4);
     }
 
     plat::testing::FakeServices fakes;
@@ -313,6 +314,86 @@ TEST_F(Editor, EnterMovesToTheNextControlAndLeavingAFieldFillsTheBuffer) {
     emit e.btnSalvar->Click();
     EXPECT_EQ(Arquivo(), (plat::PalavraComDicas{"CASA", "lar", "dica 2", "dica 3"}.Encode()));
     EXPECT_TRUE(e.Command5->hasFocus());
+}
+
+// The buttons' mnemonics leave the focus where it is: Alt+N puts it back on the word box that already held
+// it, so no focus-in marks the box being edited; what is typed there must still be what is saved.
+TEST_F(Editor, TheFocusedFieldIsSavedThoughItNeverLostTheFocus) {
+    EditarRuvuzeze& e = Abrir(Registro("BOLA") + Registro("CASA"));
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.Text1->setFocus();
+    ASSERT_TRUE(e.Text1->hasFocus());
+    e.Command5_Click();  // Alt+N
+    ASSERT_TRUE(e.Text1->hasFocus());
+    Tecla(e.Text1, Qt::Key_D, "d");
+    Tecla(e.Text1, Qt::Key_A, "a");
+    Tecla(e.Text1, Qt::Key_D, "d");
+    Tecla(e.Text1, Qt::Key_O, "o");
+    e.btnSalvar_Click();  // Alt+S
+    EXPECT_EQ(Palavras(Arquivo()), (QStringList{"BOLA", "CASA", "DADO"}));
+
+    // "Exibir próxima": after the save the word box keeps the focus; the next word's change is saved too.
+    e.Check1->setChecked(true);
+    e.Command1_Click(0);
+    ASSERT_EQ(e.Text1->text(), "CASA");
+    e.Text1->setFocus();
+    e.Text1->setText("CASAS");
+    e.btnSalvar_Click();
+    ASSERT_EQ(e.Text1->text(), "DADO");
+    ASSERT_TRUE(e.Text1->hasFocus());
+    e.Text1->setText("DADOS");
+    e.btnSalvar_Click();
+    EXPECT_EQ(Palavras(Arquivo()), (QStringList{"BOLA", "CASAS", "DADOS"}));
+}
+
+// Two editors on one word file: each change, and each new record, of both survives whichever saves last.
+TEST_F(Editor, TwoEditorsOnOneFileLoseNothing) {
+    WriteBytes(Caminho(), Registro("BOLA") + Registro("CASA") + Registro("DADO"));
+    EditarRuvuzeze primeiro(modulo);
+    EditarRuvuzeze segundo(modulo);
+    ASSERT_TRUE(primeiro.Form_Load());
+    ASSERT_TRUE(segundo.Form_Load());
+
+    primeiro.Command5_Click();
+    Digitar(primeiro, primeiro.Text1, "FACA");
+    primeiro.btnSalvar_Click();
+    segundo.Command5_Click();  // its copy says slot 4 is free: the first editor took it meanwhile
+    Digitar(segundo, segundo.Text1, "GATO");
+    segundo.btnSalvar_Click();
+    EXPECT_EQ(Palavras(Arquivo()), (QStringList{"BOLA", "CASA", "DADO", "FACA", "GATO"}));
+
+    // Both change the hints of the second word read before either saved; then the first closes and sorts.
+    Digitar(primeiro, primeiro.Text1, "CASA");  // an existing word: the editor goes to its record
+    Digitar(segundo, segundo.Text1, "CASA");
+    ASSERT_EQ(primeiro.Text2->text(), "dica 1");
+    Digitar(primeiro, primeiro.Text2, "lar");
+    primeiro.btnSalvar_Click();
+    primeiro.Form_Unload();
+    Digitar(segundo, segundo.Text2, "abrigo");
+    segundo.btnSalvar_Click();
+    const QByteArray final = Arquivo();
+    EXPECT_TRUE(final.contains(plat::PalavraComDicas{"CASA", "lar", "dica 2", "dica 3"}.Encode()));
+    EXPECT_TRUE(final.contains(plat::PalavraComDicas{"CASA", "abrigo", "dica 2", "dica 3"}.Encode()));
+    for (const char* palavra : {"BOLA", "DADO", "FACA", "GATO"}) EXPECT_TRUE(Palavras(final).contains(palavra)) << palavra;
+}
+
+// The record to delete moved when the other editor sorted the file: the right one goes, the others stay.
+TEST_F(Editor, ADeletionFindsItsRecordWhereTheOtherEditorMovedIt) {
+    WriteBytes(Caminho(), Branco() + Registro("DADO") + Registro("BOLA"));
+    EditarRuvuzeze primeiro(modulo);
+    EditarRuvuzeze segundo(modulo);
+    ASSERT_TRUE(primeiro.Form_Load());
+    ASSERT_TRUE(segundo.Form_Load());
+    ASSERT_EQ(segundo.Text1->text(), "DADO");
+    Digitar(primeiro, primeiro.Text2, "cubo");
+    primeiro.btnSalvar_Click();
+    primeiro.Form_Unload();  // sorted: BOLA, DADO
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, "Confirma a exclusão?");
+    segundo.Command1_Click(1);
+    ASSERT_EQ(segundo.Text1->text(), "BOLA");
+    segundo.btnExcluir_Click();
+    EXPECT_EQ(Palavras(Arquivo()), (QStringList{"", "DADO"}));
 }
 
 TEST_F(Editor, TheMenuCommandShowsTheEditorModallyAndReorganisesAfterIt) {

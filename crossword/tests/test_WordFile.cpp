@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "crossword/ArquivoRuvuzeze.h"
 #include "controls/tools/TabelaPalavras.h"
 #include "platform/Cp1252.h"
 
@@ -33,6 +34,7 @@ QByteArray* Palavras::bytes = nullptr;
 
 TEST_F(Palavras, FileHoldsAtLeastFourHundredWholeRecords) {
     EXPECT_EQ(bytes->size() % TamanhoRegistro, 0);
+    EXPECT_TRUE(zadorira::ConteudoRuvuzezeValido(*bytes)) << "a backup of the shipped list must restore";
     EXPECT_GE(bytes->size() / TamanhoRegistro, 400);
 }
 

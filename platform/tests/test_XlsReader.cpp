@@ -178,9 +178,32 @@ TEST_F(XlsReader, DamagedFilesRaiseInsteadOfCrashing) {
         {"password protected", Patched([](QByteArray& s) {
              s.insert(RecordAt(s, 0x0031), QByteArray("\x2F\x00\x00\x00", 4));
          })},
+        // FreeXL reads every record of the stream in order and copies past its buffer on a second string table.
+        {"a string table inside a sheet", Patched([](QByteArray& s) {
+             const int sst = RecordAt(s, 0x00FC);
+             const QByteArray table = s.mid(sst, 4 + qFromLittleEndian<quint16>(s.constData() + sst + 2));
+             s.insert(RecordAt(s, 0x023E), table);
+         })},
+        {"a string longer than its table", Patched([](QByteArray& s) {
+             qToLittleEndian(quint16(0x4000), s.data() + RecordAt(s, 0x00FC) + 4 + 8);
+         })},
+        {"a label past the string table", Patched([](QByteArray& s) {
+             qToLittleEndian(quint32(0xFFFF00C5), s.data() + RecordAt(s, 0x00FD) + 4 + 6);
+         })},
+        {"records after the last sheet", Patched([](QByteArray& s) { s.append("\x08\x02\x02\x00\x01\x00", 6); })},
     };
     for (const Case& c : cases) EXPECT_FALSE(OpenError(Put(c.bytes)).isEmpty()) << c.what;
     EXPECT_EQ(OpenError(dir.filePath("nada.xls")), QStringLiteral("'%1' não foi encontrado.").arg(dir.filePath("nada.xls")));
+}
+
+// Workbooks of ours changed by the fuzzer, which made FreeXL copy tens of kilobytes past a heap buffer from
+// freexl_open: a string table inside the sheet, and a string whose length runs past the end of the table.
+TEST_F(XlsReader, TheFuzzersOverreadsAreRefusedBeforeFreeXl) {
+    for (const char* name : {"xls-sst-na-planilha.xls", "xls-texto-alem-da-tabela.xls"}) {
+        const QString path = qEnvironmentVariable("ZZ_TEST_DATA") + "/" + name;
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        EXPECT_EQ(OpenError(path), QStringLiteral("O arquivo está danificado.")) << name;
+    }
 }
 
 TEST_F(XlsReader, DamagedDirectoryNamesNeverReachFreeXl) {

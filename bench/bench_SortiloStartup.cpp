@@ -1,0 +1,26 @@
+// Timing of the fifteen-puzzle's start-up, from creating the window to its first painted frame.
+#include <benchmark/benchmark.h>
+
+#include <QPixmap>
+
+#include "bench/ExecutarBench.h"
+#include "solo/fifteen/Sortilo.h"
+#include "testing/Fakes.h"
+
+namespace {
+
+void BM_SortiloInicioAtePrimeiroQuadro(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::testing::FakeServices fakes;
+        sortilo::SortiloModulo modulo;
+        sortilo::frmSortilo janela(modulo);
+        janela.Form_Load();
+        const QPixmap quadro = janela.grab();
+        benchmark::DoNotOptimize(quadro.cacheKey());
+    }
+}
+BENCHMARK(BM_SortiloInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) { return zzbench::ExecutarComQt(argc, argv); }

@@ -1,0 +1,64 @@
+// The picture buffers and the 81 piece windows of the main window, and the procedures that fill them.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "jigsaw/DazoveModulo.h"
+#include "jigsaw/HostDazove.h"
+#include "platform/Metafile.h"
+#include "platform/Picture.h"
+#include "platform/PictureBox.h"
+
+class QWidget;
+
+namespace dazove {
+
+// Pictures chosen by the player are refused above this size.
+inline constexpr qint64 LimiteFigura = 64LL * 1024 * 1024;
+
+// A picture file as the loader reads it: a bitmap, or a metafile kept to be drawn at the fitted size.
+struct FiguraLida {
+    plat::Picture bitmap;
+    plat::Metafile metafile;
+    QSize Tamanho() const { return metafile.IsNull() ? QSize(bitmap.Width(), bitmap.Height()) : metafile.Size(); }
+};
+
+// Reads a picture file once, bounded, telling the formats apart by their content. Throws plat::Error 53 when the
+// file is missing and 481 "Figura inválida" when it is not a picture, not a regular file or too big.
+FiguraLida LerFigura(const QString& caminho);
+
+class QuadrosDazove {
+public:
+    // The hidden buffers and every piece window are made at once, children of the main window's surface.
+    explicit QuadrosDazove(QWidget* superficie);
+    QuadrosDazove(const QuadrosDazove&) = delete;
+    QuadrosDazove& operator=(const QuadrosDazove&) = delete;
+
+    // Loads and fits the picture, lays out the grid and the board, draws the thumbnail and the board frame.
+    void AbrirImagem(DazoveModulo& m, HostDazove& host, const QString& P_Imagem);
+    void ApagarPicResize(const DazoveModulo& m);
+    void ApagarPicOpen();
+    // Deals a new grid of pieces and resets the title.
+    void CriarPartes(DazoveModulo& m, HostDazove& host);
+    // Copies every piece's square of the picture into its window.
+    void ColarImagens(DazoveModulo& m);
+    // Shapes every piece window with its outline and bevel, builds the mask, then starts play.
+    void MontarJogo(DazoveModulo& m, HostDazove& host);
+
+    plat::PictureBox& picOpen() { return *picOpen_; }
+    plat::PictureBox& picResize() { return *picResize_; }
+    plat::PictureBox& picMask() { return *picMask_; }
+    plat::PictureBox& picPreview() { return *picPreview_; }
+    plat::PictureBox& picParte(int i) { return *picParte_[static_cast<size_t>(i)]; }
+
+private:
+    plat::PictureBox* picOpen_;
+    plat::PictureBox* picResize_;
+    plat::PictureBox* picMask_;
+    plat::PictureBox* picPreview_;
+    std::array<plat::PictureBox*, MaximoPartes> picParte_{};
+};
+
+}  // namespace dazove

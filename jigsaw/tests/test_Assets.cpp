@@ -1,0 +1,74 @@
+// The shipped pictures: every one read by the program's loader, its size and format, and the grid it gives.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "jigsaw/AjusteFigura.h"
+#include "jigsaw/QuadrosDazove.h"
+#include "jigsaw/assets/Recursos.h"
+#include "testing/Fakes.h"
+
+using namespace dazove;
+
+namespace {
+
+QString Pasta() { return QCoreApplication::applicationDirPath() + "/../bin/"; }
+
+QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
+
+}  // namespace
+
+TEST(DazoveAssets, EveryPictureLoadsAtItsSizeAndGivesTheGridOfItsLevel) {
+    std::map<QString, std::set<QString>> formatos;
+    QImage folha(3 * 400, 7 * 400, QImage::Format_RGB32);
+    folha.fill(Qt::white);
+    QPainter pintor(&folha);
+    std::map<QString, int> porPasta;
+    for (const recursos::Figura& f : recursos::Figuras) {
+        SCOPED_TRACE(std::string(f.caminho));
+        const QString caminho = Pasta() + Nome(f.caminho);
+        const FiguraLida lida = LerFigura(caminho);
+        EXPECT_EQ(lida.Tamanho(), QSize(f.largura, f.altura));
+        const QString pasta = Nome(f.caminho).section('/', 0, 0);
+        formatos[pasta].insert(Nome(f.caminho).section('.', -1));
+        EXPECT_EQ(EhMetafile(caminho), !lida.metafile.IsNull());
+        const int coluna = pasta == "Facil" ? 0 : pasta == "Medio" ? 1 : 2;
+        pintor.drawImage(coluna * 400, porPasta[pasta]++ * 400,
+                         lida.metafile.IsNull() ? lida.bitmap.Image() : lida.metafile.Render(lida.Tamanho()));
+
+        const Ajuste grande = AjustarFigura(f.largura, f.altura, EhMetafile(caminho), true, GeometriaDasPartes(false));
+        const Ajuste pequena = AjustarFigura(f.largura, f.altura, EhMetafile(caminho), true, GeometriaDasPartes(true));
+        const std::map<QString, std::pair<int, int>> grades = {{"Facil", {4, 3}}, {"Medio", {6, 4}}, {"Dificil", {6, 6}}};
+        EXPECT_EQ(std::pair(grande.colunas, grande.linhas), grades.at(pasta));
+        // The picture fills its grid exactly with big pieces.
+        EXPECT_EQ(grande.copia, QPoint(24, 24));
+        if (pasta == "Dificil") {
+            EXPECT_EQ(std::pair(pequena.colunas, pequena.linhas), std::pair(9, 9));
+        }
+        if (Nome(f.caminho).endsWith(".bmp")) {
+            QFile arquivo(caminho);
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(qFromLittleEndian<quint16>(arquivo.read(30).constData() + 28), 24) << "bits per pixel";
+        }
+    }
+    pintor.end();
+    folha.save(plat::testing::ArtifactsDir() + "/dazove_figuras.png");
+    for (const auto& [pasta, tipos] : formatos) {
+        SCOPED_TRACE(pasta.toStdString());
+        EXPECT_EQ(tipos, (std::set<QString>{"jpg", "bmp", "emf"}));
+        EXPECT_GE(porPasta[pasta], 6);
+    }
+    // Every file in the folders is listed, and no PNG slipped in.
+    for (const char* pasta : {"Facil", "Medio", "Dificil"}) {
+        const QStringList arquivos = QDir(Pasta() + pasta).entryList(QDir::Files);
+        EXPECT_EQ(arquivos.size(), porPasta[pasta]) << pasta;
+    }
+}

@@ -1,0 +1,20 @@
+// The fifteen-puzzle's setting through the suite's settings helpers.
+#include "solo/fifteen/ConfiguracaoSortilo.h"
+
+#include "controls/ConfiguracaoPrograma.h"
+#include "solo/fifteen/Regras.h"
+
+namespace sortilo {
+
+int LerEstilo() {
+    QString texto;
+    if (!ctl::LerTexto(ctl::NomeAplicativo, TituloPrograma, ChaveEstilo, QString::number(EstiloPadrao), texto))
+        return EstiloPadrao;
+    return EstiloDoTexto(texto);
+}
+
+bool GravarEstilo(int estilo) {
+    return ctl::GravarTexto(ctl::NomeAplicativo, TituloPrograma, ChaveEstilo, QString::number(estilo));
+}
+
+}  // namespace sortilo

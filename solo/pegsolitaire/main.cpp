@@ -1,0 +1,18 @@
+// Pinolo, peg solitaire: starts the main window with the real services.
+#include <QApplication>
+
+#include "platform/Application.h"
+#include "platform/Services.h"
+#include "solo/pegsolitaire/Pinolo.h"
+#include "solo/pegsolitaire/PinoloModulo.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    pinolo::PinoloModulo modulo;
+    pinolo::Pinolo janela(modulo);
+    if (!janela.Form_Load()) return 0;
+    return app.exec();
+}
