@@ -136,6 +136,7 @@ TEST(AssetsTest, TheStopwatchHasItsDialCentreAndAGreyedTwin) {
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 23; ++x) {
             const QRgb c = cinza.pixel(x, y);
+            if (P(cinza, x, y) == P(cinza, 0, 24)) continue;  // the window around it
             ASSERT_EQ(qRed(c), qGreen(c));
             ASSERT_EQ(qGreen(c), qBlue(c));
         }

@@ -28,6 +28,9 @@ void Salvar(const QImage& img, const QString& nome) {
 
 int Canal(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
+// The windows' button face, which the pictures that sit on a window are drawn over.
+const QColor Face(212, 208, 200);
+
 QImage Nova(int w, int h, QColor fundo) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fundo);
@@ -115,7 +118,7 @@ void GerarMarcador() {
 // ---- The wait animation: an hourglass turning over ----
 
 void GerarAguarde() {
-    QImage img = Nova(96, 32, QColor(192, 192, 192));
+    QImage img = Nova(96, 32, Face);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 3; ++f) {
@@ -166,7 +169,7 @@ void GerarAguarde() {
 // ---- Stopwatch ----
 
 QImage Cronometro(bool cinza) {
-    QImage img = Nova(23, 25, Qt::black);
+    QImage img = Nova(23, 25, Face);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor caixa = cinza ? QColor(128, 128, 128) : QColor(200, 40, 40);
@@ -187,6 +190,14 @@ QImage Cronometro(bool cinza) {
                      cinza ? qRgb(110, 110, 110) : qRgb(40, 40, 40));
     }
     img.setPixel(11, 14, qRgb(0, 0, 0));
+    // Greyed through and through, the soft edges against the window included.
+    if (cinza)
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != Face.rgb()) {
+                    const int g = qGray(img.pixel(x, y));
+                    img.setPixel(x, y, qRgb(g, g, g));
+                }
     return img;
 }
 
@@ -214,8 +225,6 @@ void GerarSombra(int lado, const QString& nome) {
 }
 
 // ---- End-of-game pictures, on the button face of the window they sit in ----
-
-const QColor Face(192, 192, 192);
 
 void GerarTrofeu() {
     QImage img = Nova(42, 50, Face);
