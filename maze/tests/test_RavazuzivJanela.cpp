@@ -304,3 +304,42 @@ TEST_F(JanelaRavazuziv, AStoreThatRefusesTheSettingsIsReportedAndTheWindowStillC
 
 }  // namespace
 }  // namespace ravazuziv::teste
+
+namespace ravazuziv::teste {
+namespace {
+
+// Answers the colour dialog like the fake, after looking at the window while the dialog is "open".
+class DialogosComOlhar : public plat::testing::FakeDialogs {
+public:
+    std::optional<std::uint32_t> PickColor(const plat::ColorRequest& pedido) override {
+        if (aoAbrir) aoAbrir();
+        return FakeDialogs::PickColor(pedido);
+    }
+    std::function<void()> aoAbrir;
+};
+
+TEST_F(JanelaRavazuziv, BothTimersStandStillWhileAColourDialogIsOpen) {
+    Gravar("Dupla", "True");
+    Iniciar();
+    DialogosComOlhar dialogos;
+    plat::Services servicos = plat::Current();
+    servicos.dialogs = &dialogos;
+    const plat::Services anteriores = plat::Install(servicos);
+    int abertos = 0;
+    dialogos.aoAbrir = [&] {
+        ++abertos;
+        EXPECT_FALSE(janela->Timer1->Enabled());
+        EXPECT_FALSE(janela->Timer2->Enabled());
+    };
+    dialogos.ExpectColor(std::nullopt);
+    janela->menuConfigurarCorFundo_Click();
+    dialogos.ExpectColor(plat::RGB(10, 20, 30));
+    janela->menuConfigurarCorLinha_Click();
+    plat::Install(anteriores);
+    EXPECT_EQ(abertos, 2);
+    EXPECT_TRUE(janela->Timer1->Enabled());
+    EXPECT_TRUE(janela->Timer2->Enabled());
+}
+
+}  // namespace
+}  // namespace ravazuziv::teste
