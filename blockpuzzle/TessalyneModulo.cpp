@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "platform/Services.h"
+
 namespace tessalyne {
 
 ModTessalyne::ModTessalyne() : CoresPecas(CoresPadrao()) {}
+
+double Relogio() { return static_cast<double>(plat::Current().clock->MonotonicMs()) / 1000.0; }
 
 int ClasseDoTipo(int tipo) {
     if (tipo == 0) return 1;
