@@ -77,9 +77,9 @@ void GravarNaSolucao(Grade& solucao, int codigo, int c, int r) {
 }
 
 bool BuscarLadrilhamento(int nivel, plat::Random& aleatorio, const plat::Clock& relogio, const ProgressoBusca& progresso,
-                         Ladrilhamento& saida) {
+                         Ladrilhamento& saida, std::int64_t primeiroProgressoMs) {
     const std::array<int, 4> cotas = CotasDoNivel(nivel);
-    std::int64_t proximoProgresso = relogio.MonotonicMs() + 300;
+    std::int64_t proximoProgresso = primeiroProgressoMs >= 0 ? primeiroProgressoMs : relogio.MonotonicMs() + 300;
     std::array<std::array<int, 2>, 20> lista{};
     for (;;) {
         saida = Ladrilhamento{};

@@ -34,9 +34,10 @@ void GravarNaSolucao(Grade& solucao, int codigo, int c, int r);
 // Called at most every 0.3 s of search with the bar's value (0..99); true asks to stop.
 using ProgressoBusca = std::function<bool(int valor)>;
 
-// Searches a complete tiling, restarting silently whenever an attempt gets stuck. False when cancelled.
+// Searches a complete tiling, restarting silently whenever an attempt gets stuck. False when cancelled. The
+// first progress step comes after primeiroProgressoMs on the monotonic clock (-1: 0.3 s from now).
 bool BuscarLadrilhamento(int nivel, plat::Random& aleatorio, const plat::Clock& relogio, const ProgressoBusca& progresso,
-                         Ladrilhamento& saida);
+                         Ladrilhamento& saida, std::int64_t primeiroProgressoMs = -1);
 
 // Fills the puzzle from a tiling (steps after the search): Solucao, the locked pieces recorded in Montagem and
 // GradePartes, OrdemSimbolos, GradeSimbolos, the counters and their start values.

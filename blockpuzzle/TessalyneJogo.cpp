@@ -124,6 +124,7 @@ void Tessalyne::GerarNovo() {
     plat::Services& servicos = plat::Current();
     LimparTela();
     dialogo.ProgressBar1->SetValue(1);
+    const std::int64_t primeiroProgresso = servicos.clock->MonotonicMs() + 300;
     plat::DoEvents();
     plat::Randomize(plat::Timer());
     m_.CriacaoTerminada = false;
@@ -136,7 +137,7 @@ void Tessalyne::GerarNovo() {
             plat::DoEvents();
             return m_.CriacaoCancelada;
         },
-        ladrilhos);
+        ladrilhos, primeiroProgresso);
     if (!feito) {
         m_.CriacaoTerminada = true;
         LimparTela();
