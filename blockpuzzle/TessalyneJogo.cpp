@@ -199,7 +199,7 @@ void Tessalyne::FimDoJogo() {
     AlterarCursor();
     const int v = Variante(m_);
     m_.Alterado = false;
-    const auto segundos = static_cast<std::int64_t>(std::fabs(Relogio() - m_.TempoInicial));
+    const std::int64_t segundos = SegundosDecorridos(m_);
     m_.TempoInicial = static_cast<double>(segundos);
     const QString avaliacao = Avaliacao(segundos);
     if (!RelerRecordes()) return;
@@ -223,7 +223,7 @@ void Tessalyne::FimDoJogo() {
                                           plat::vbCritical | plat::vbOKOnly, TituloAdverte);
         }
     }
-    m_.TempoInicial = Relogio() - SegundosAnulados;
+    AnularTempo(m_);
 }
 
 }  // namespace tessalyne

@@ -177,7 +177,7 @@ void Tessalyne::menuEditarDesistir_Click() {
     ExibirQuantidade();
     m_.PecasRestantes = {};
     if (!m_.RotacaoLivre) ExibirQuantidadeBlocos();
-    m_.TempoInicial = Relogio() - SegundosAnulados;
+    AnularTempo(m_);
     AlterarCursor();
 }
 

@@ -103,6 +103,10 @@ struct ModTessalyne {
 double Relogio();
 // Elapsed seconds above this mean the game ended or was given up.
 inline constexpr double SegundosAnulados = 50000;
+// The clock voided: the next press on the board offers the restart.
+void AnularTempo(ModTessalyne& m);
+// Whole seconds since the play started, counted in whole milliseconds so no rounding loses one.
+std::int64_t SegundosDecorridos(const ModTessalyne& m);
 
 // The class of a kind: 1 monomino (0), 2 domino (1, 2, 7, 8), 3 L tromino (3 to 6).
 int ClasseDoTipo(int tipo);
