@@ -324,6 +324,17 @@ TEST_F(Jogo, AnUnreadableTableLaterDeletesTheSettingsAsksToSaveAndEnds) {
     EXPECT_EQ(fakes.settings.writes, escritas);
 }
 
+TEST_F(Jogo, AnUnreadableTableAtStartUpDeletesTheSettingsAndEnds) {
+    Guardar("Recorde 3, 8", QStringLiteral("5e"));
+    Guardar("Figura", QStringLiteral("2"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QString::fromUtf8("Ocorreu um erro ao ler as configurações!\r\rAs configuração serão excluídas."));
+    janela = std::make_unique<Tessalyne>(*modulo);
+    EXPECT_FALSE(janela->Form_Load());
+    EXPECT_TRUE(fakes.exit.ended);
+    EXPECT_FALSE(Guardado(QStringLiteral("Figura")).has_value());
+    EXPECT_EQ(janela->JanelaCriarNovo(), nullptr);
+}
+
 TEST_F(Jogo, TheHallOfFameOpensOnTheCurrentVariantAndSwitchesAllSixFields) {
     Guardar("Recordista 1, 6", QStringLiteral("Fábio"));
     Guardar("Recorde 1, 6", QStringLiteral("77"));
