@@ -21,6 +21,7 @@
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/assets/Recursos.h"
 #include "jigsaw/frmPreview.h"
+#include "jigsaw/ModuloDazove.h"
 #include "jigsaw/frmGerar.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -313,7 +314,7 @@ void frmDazove::CortarFigura() {
 
 void frmDazove::AbrirJogo(const QString& P_Arquivo) {
     if (P_Arquivo.right(4).toLower() == QStringLiteral(".qce")) {
-        const QString caminho = ModuloAssociar::NomeLongo(P_Arquivo);
+        const QString caminho = NomeLongo(P_Arquivo);
         LimparTela();
         setWindowTitle(TituloArquivo(caminho));
         modulo_.ArquivoAtual = caminho;

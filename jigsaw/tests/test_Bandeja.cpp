@@ -1,8 +1,12 @@
 // The tray's order, layout and scroll range, the snap test, the clock and the texts, without a window.
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/ConfiguracaoDazove.h"
+#include "jigsaw/ModuloDazove.h"
 #include "testing/Fakes.h"
 
 using namespace dazove;
@@ -232,4 +236,12 @@ TEST(Configuracao, RoundTripAndBadValues) {
     }
     fakes.settings.failWrites = true;
     EXPECT_FALSE(SalvarCFG(m));
+}
+
+TEST(ModuloDazove, TemporaryFolderAndLongNames) {
+    plat::testing::FakeServices fakes;
+    EXPECT_EQ(PastaTemporaria(), fakes.shell.TempFolder() + "/");
+    QDir().mkpath(fakes.shell.Root() + "/Jogos Salvos");
+    QFile(fakes.shell.Root() + "/Jogos Salvos/Praia.qce").open(QIODevice::WriteOnly);
+    EXPECT_EQ(NomeLongo(fakes.shell.Root() + "/jogos salvos/Praia.qce"), fakes.shell.Root() + "/Jogos Salvos/Praia.qce");
 }
