@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -291,6 +292,32 @@ TEST_F(Janela, DragSnapsWithin20PixelsOfItsPlaceNextToAPlacedPiece) {
     EXPECT_TRUE(modulo.Partes[size_t(p)].Encaixada);
     EXPECT_EQ(modulo.PartesNaRolagem, antes - 1);
     for (int s = 0; s < modulo.PartesNaRolagem; ++s) EXPECT_NE(modulo.ListaRolagem[size_t(s)], -1);
+}
+
+TEST_F(Janela, MouseOnThePieceWindowDragsInMainWindowCoordinates) {
+    Abrir();
+    Iniciais();
+    int p = -1;
+    for (int s = 0; s < 8 && p < 0; ++s) {
+        const int q = modulo.ListaRolagem[size_t(s)];
+        if (VerificarEncaixe(modulo, q, LugarDaParte(modulo, q))) p = q;
+    }
+    if (p < 0) GTEST_SKIP() << "no piece shown beside a placed one";
+    plat::PictureBox& peca = Peca(p);
+    auto enviar = [&](QEvent::Type tipo, QPoint local, Qt::MouseButton botao, Qt::MouseButtons botoes) {
+        QMouseEvent e(tipo, QPointF(local), QPointF(peca.mapToGlobal(local)), botao, botoes, Qt::NoModifier);
+        QApplication::sendEvent(&peca, &e);
+    };
+    enviar(QEvent::MouseButtonPress, QPoint(40, 50), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(janela->ParteArrastada(), p);
+    const QPoint lugar = LugarDaParte(modulo, p);
+    // The grabbed point follows the mouse: the window's corner lands 5 pixels off its place.
+    const QPoint destino = lugar + QPoint(5, 5) + QPoint(40, 50) - peca.pos();
+    enviar(QEvent::MouseMove, destino, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(peca.pos(), lugar + QPoint(5, 5));
+    enviar(QEvent::MouseButtonRelease, QPoint(40, 50), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(modulo.Partes[size_t(p)].Encaixada);
+    EXPECT_EQ(janela->ParteArrastada(), -1);
 }
 
 TEST_F(Janela, PlacedPieceIsPaintedThroughItsMask) {
