@@ -7,24 +7,15 @@
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/Menus.h"
 #include "platform/Services.h"
 
 namespace tessalyne {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QAction* Separador(QMenu* menu, const char* nome) {
-    QAction* s = menu->addSeparator();
-    if (nome) s->setObjectName(QString::fromLatin1(nome));
-    return s;
-}
+using ctl::Item;
+using ctl::Separador;
 
 const QString FiltroTSY = QStringLiteral("KW Tessalyne 3.0 (*.tsy)|*.tsy");
 
