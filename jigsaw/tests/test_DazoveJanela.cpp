@@ -221,6 +221,40 @@ TEST_F(Janela, NewPuzzleKeepsTheOldOneWhenTheFolderIsEmpty) {
     EXPECT_TRUE(janela->Acao("mnuJogoReiniciar")->isEnabled());
 }
 
+TEST_F(Janela, NovoAndAbrirGoThroughTheirDialogs) {
+    Abrir();
+    const QString antes = modulo.ArquivoImagem;
+    fakes.dialogs.ExpectModal([](QWidget* w) {
+        static_cast<frmGerar*>(w)->btnCancelar->click();
+        return 0;
+    });
+    janela->mnuJogoNovo_Click();
+    EXPECT_EQ(modulo.ArquivoImagem, antes);
+    EXPECT_EQ(modulo.Colunas, 6);
+
+    fakes.random.Script({0.0f});
+    fakes.dialogs.ExpectModal([](QWidget* w) {
+        auto* g = static_cast<frmGerar*>(w);
+        g->optFacil->setChecked(true);
+        g->btnOk->click();
+        return 1;
+    });
+    janela->mnuJogoNovo_Click();
+    EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Facil/Frutas.jpg");
+    EXPECT_EQ(modulo.Colunas, 4);
+    EXPECT_EQ(modulo.Linhas, 3);
+    EXPECT_EQ(modulo.PartesIniciais, 3);
+
+    fakes.dialogs.ExpectOpenFile("");
+    janela->mnuJogoAbrir_Click();
+    const auto& pedido = fakes.dialogs.Shown().back();
+    EXPECT_EQ(pedido.text, "Abrir");
+    EXPECT_TRUE(pedido.file.filter.startsWith(
+        "Todos (*.qce;*.bmp;*.ico;*.cur;*.rle;*.wmf;*.emf;*.gif;*.jpg)|*.qce;*.bmp;*.ico;*.cur;*.rle;*.wmf;*.emf;*.gif;*.jpg|Dazove-Cabeça (*.qce)|*.qce|"));
+    EXPECT_TRUE(pedido.file.filter.endsWith("|JPEG (*.jpg)|*.jpg"));
+    EXPECT_EQ(modulo.Colunas, 4);
+}
+
 TEST_F(Janela, StartingPiecesByLevel) {
     for (int nivel : {1, 3}) {
         SCOPED_TRACE(nivel);
