@@ -32,4 +32,16 @@ inline constexpr std::array Figuras = {
     Figura{"Dificil/Vitral.emf", 384, 384},
 };
 
+// The program's icon and the saved game's icon (16, 32 and 48 pixels; the PNG is the 48 for the desktop entry).
+inline constexpr std::string_view IconePrograma = ":/ico/Dazove.ico";
+inline constexpr std::string_view IconeProgramaPng = ":/ico/Dazove.png";
+inline constexpr std::string_view IconeArquivo = ":/ico/qce.ico";
+inline constexpr std::string_view IconeArquivoPng = ":/ico/qce.png";
+// The colour button's picture: its magenta RGB(255, 0, 255) lets the chosen colour show.
+inline constexpr std::string_view FiguraBorda = ":/img/Borda.bmp";
+// Sounds, played by name under the type "SOM".
+inline constexpr std::string_view TipoSom = "SOM";
+inline constexpr std::string_view SomEncaixe = "ENCAIXE";
+inline constexpr std::array<std::string_view, 2> SonsFim = {"FIM1", "FIM2"};
+
 }  // namespace dazove::recursos

@@ -51,3 +51,27 @@ foreach(pasta Facil Medio Dificil)
 endforeach()
 add_custom_target(dazove_figuras ALL DEPENDS ${dazove_figuras_saida})
 add_dependencies(dazove_core dazove_figuras)
+
+# The icons, the colour button's picture and the sounds, redrawn on request:
+# cmake --build build --target dazove_gerar_recursos
+add_executable(GerarRecursosDazove ${dazove_tools_dir}/GerarRecursosDazove.cpp)
+target_include_directories(GerarRecursosDazove PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(GerarRecursosDazove PRIVATE zzferramentas)
+set_target_properties(GerarRecursosDazove PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_custom_target(dazove_gerar_recursos COMMAND GerarRecursosDazove ${dazove_assets_dir}
+                  DEPENDS GerarRecursosDazove COMMENT "Drawing the jigsaw's icons and synthesising its sounds"
+                  VERBATIM)
+
+# Compiled in as ":/ico/Dazove.ico", ":/img/Borda.bmp", ":/SOM/ENCAIXE", ...
+file(GLOB dazove_icones CONFIGURE_DEPENDS RELATIVE ${dazove_assets_dir}
+     ${dazove_assets_dir}/ico/*.png ${dazove_assets_dir}/ico/*.ico ${dazove_assets_dir}/img/*.bmp)
+file(GLOB dazove_sons CONFIGURE_DEPENDS RELATIVE ${dazove_assets_dir} ${dazove_assets_dir}/sons/*.wav)
+foreach(som ${dazove_sons})
+  string(REGEX REPLACE "^sons/(.*)\\.wav$" "SOM/\\1" nome ${som})
+  set_source_files_properties(${dazove_assets_dir}/${som} PROPERTIES QT_RESOURCE_ALIAS ${nome})
+endforeach()
+set(dazove_recursos ${dazove_icones} ${dazove_sons})
+list(TRANSFORM dazove_recursos PREPEND ${dazove_assets_dir}/)
+if(dazove_recursos)
+  qt_add_resources(dazove_core "dazove_assets" PREFIX "/" BASE ${dazove_assets_dir} FILES ${dazove_recursos})
+endif()

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 
@@ -15,6 +16,7 @@
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/assets/Recursos.h"
 #include "testing/Fakes.h"
+#include "testing/Recursos.h"
 
 using namespace dazove;
 
@@ -71,4 +73,40 @@ TEST(DazoveAssets, EveryPictureLoadsAtItsSizeAndGivesTheGridOfItsLevel) {
         const QStringList arquivos = QDir(Pasta() + pasta).entryList(QDir::Files);
         EXPECT_EQ(arquivos.size(), porPasta[pasta]) << pasta;
     }
+}
+
+TEST(DazoveAssets, IconsPictureAndSounds) {
+    for (std::string_view icone : {recursos::IconePrograma, recursos::IconeArquivo}) {
+        SCOPED_TRACE(std::string(icone));
+        EXPECT_EQ(plat::testing::MaiorImagem(Nome(icone)), QSize(48, 48));
+        QImageReader leitor(Nome(icone));
+        std::set<int> lados;
+        for (int i = 0; i < leitor.imageCount(); ++i) {
+            leitor.jumpToImage(i);
+            lados.insert(leitor.read().width());
+        }
+        EXPECT_EQ(lados, (std::set<int>{16, 32, 48}));
+    }
+    EXPECT_EQ(QImage(Nome(recursos::IconeProgramaPng)).size(), QSize(48, 48));
+    EXPECT_EQ(QImage(Nome(recursos::IconeArquivoPng)).size(), QSize(48, 48));
+
+    const QImage borda(Nome(recursos::FiguraBorda));
+    ASSERT_FALSE(borda.isNull());
+    EXPECT_LE(borda.width(), 101);
+    EXPECT_LE(borda.height(), 48);
+    int magenta = 0;
+    for (int y = 0; y < borda.height(); ++y)
+        for (int x = 0; x < borda.width(); ++x) magenta += (borda.pixel(x, y) & 0xFFFFFF) == 0xFF00FF;
+    EXPECT_GT(magenta, borda.width() * borda.height() / 4) << "the chosen colour must show";
+
+    const QString tipo = Nome(recursos::TipoSom);
+    plat::testing::VerificarSom(":/" + tipo + "/" + Nome(recursos::SomEncaixe), 0.02, 0.3);
+    const QByteArray fim1 = plat::testing::VerificarSom(":/SOM/FIM1", 1.0, 3.0);
+    const QByteArray fim2 = plat::testing::VerificarSom(":/SOM/FIM2", 1.0, 3.0);
+    EXPECT_NE(fim1, fim2);
+    EXPECT_TRUE(plat::testing::NaoListados({Nome(recursos::IconePrograma), Nome(recursos::IconeProgramaPng),
+                                             Nome(recursos::IconeArquivo), Nome(recursos::IconeArquivoPng),
+                                             Nome(recursos::FiguraBorda), ":/SOM/ENCAIXE", ":/SOM/FIM1", ":/SOM/FIM2"},
+                                            {":/ico", ":/img", ":/SOM"})
+                    .isEmpty());
 }
