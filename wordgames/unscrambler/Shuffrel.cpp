@@ -125,7 +125,7 @@ void frmShuffrel::CriarControles() {
 
     Image1 = new QLabel(fundo);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(Imagem(recursos::Titulo)));
+    Image1->setPixmap(QPixmap(Nome(recursos::Titulo)));
     Image1->setGeometry(24, 36, 160, 22);
 
     lblPalavra = new RotuloClicavel(fundo);
@@ -142,7 +142,7 @@ void frmShuffrel::CriarControles() {
 
     imgDica = new QLabel(fundo);
     imgDica->setObjectName(QStringLiteral("imgDica"));
-    imgDica->setPixmap(QPixmap::fromImage(Imagem(recursos::BannerDica)));
+    imgDica->setPixmap(QPixmap(Nome(recursos::BannerDica)));
     imgDica->setGeometry(88, 59, 451, 44);
     imgDica->hide();
 

@@ -76,8 +76,15 @@ QImage Nuvens() {
     return img;
 }
 
+// Transparent around the letters and the ribbon, which lie over the clouds' fading edge.
+QImage Transparente(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QImage Titulo() {
-    QImage img = Fundo(160, 22, Ceu);
+    QImage img = Transparente(160, 22);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -95,7 +102,7 @@ QImage Titulo() {
 }
 
 QImage BannerDica() {
-    QImage img = Fundo(451, 44, Ceu);
+    QImage img = Transparente(451, 44);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A ribbon with folded ends, dark blue so that white bold text reads on it.
