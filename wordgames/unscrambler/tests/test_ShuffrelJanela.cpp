@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "controls/ConfiguracaoPrograma.h"
 #include "controls/DigitarPalavra.h"
 #include "controls/Final.h"
+#include "controls/NovoJogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
 #include "testing/Fakes.h"
@@ -268,6 +270,31 @@ TEST_F(Janela, HintsChangeEvery8SecondsAndTheMenuShowsThem) {
     EXPECT_FALSE(janela->Label1->isVisible());
     EXPECT_FALSE(janela->imgDica->isVisible());
     EXPECT_FALSE(janela->Acao("menuJogoExibirDica")->isChecked());
+}
+
+TEST_F(Janela, NovoHoldsTheTimerAndItsOkStartsAGameWithTheNewSeats) {
+    ASSERT_TRUE(Abrir());
+    bool parado = false;
+    fakes.dialogs.ExpectModal([&](QWidget* w) {
+        auto* d = qobject_cast<ctl::NovoJogo*>(w);
+        EXPECT_NE(d, nullptr);
+        parado = !janela->Timer1.Enabled();
+        d->Text1[0]->setText("Ana");
+        d->Text1[1]->setText("");
+        d->Text1[3]->setText("");
+        d->Text1[4]->setText("Eva");
+        d->Command1_Click();
+        return 1;
+    });
+    QTest::keyClick(janela->lblPalavra, Qt::Key_F2);
+    if (fakes.dialogs.Pending()) janela->Acao("menuJogoNovo")->trigger();
+    EXPECT_TRUE(parado);
+    EXPECT_TRUE(janela->Timer1.Enabled());
+    EXPECT_TRUE(janela->lblNome[0]->isEnabled());
+    EXPECT_EQ(janela->lblNome[4]->text(), "Eva");
+    EXPECT_FALSE(janela->lblNome[1]->isVisible());
+    EXPECT_TRUE(ColunaVazia(Tela(), 1));
+    EXPECT_TRUE(Igual(Tela(), 512, 98, Figura(recursos::Sacos[0])));
 }
 
 TEST_F(Janela, NamesAreStoredWhenTheWindowCloses) {
