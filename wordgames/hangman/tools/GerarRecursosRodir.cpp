@@ -250,28 +250,31 @@ QImage Pequena(bool coroa, bool xis, bool triste) {
     return img;
 }
 
+// The vulture perched on the branch; its lower rows repeat the tree top of the panel it stands over (at the panel's
+// x + 45, 49 rows above it), so the tree stays whole under it.
 QImage Urubu() {
     QImage img(72, 72, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The perch.
-    p.setPen(QPen(Madeira, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4, 64), QPointF(68, 66));
+    p.translate(-45, 49);
+    Arvore(p, 0);
+    p.resetTransform();
+    p.translate(-8, -4);
     // Body and folded wing.
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.setBrush(QColor(35, 35, 40));
     QPainterPath corpo;
     corpo.moveTo(30, 24);
-    corpo.cubicTo(14, 30, 14, 54, 26, 62);
-    corpo.lineTo(48, 62);
+    corpo.cubicTo(14, 30, 14, 54, 26, 60);
+    corpo.lineTo(46, 60);
     corpo.cubicTo(54, 48, 50, 30, 40, 24);
     corpo.closeSubpath();
     p.drawPath(corpo);
     p.setBrush(QColor(60, 60, 70));
     QPainterPath asa;
     asa.moveTo(24, 32);
-    asa.cubicTo(16, 44, 20, 58, 34, 64);
+    asa.cubicTo(16, 44, 20, 56, 34, 62);
     asa.cubicTo(30, 50, 32, 40, 24, 32);
     p.drawPath(asa);
     // Bare grey neck and head, hooked beak.
@@ -284,10 +287,10 @@ QImage Urubu() {
     p.drawEllipse(QRectF(36, 8, 4, 4));
     p.setBrush(Qt::black);
     p.drawEllipse(QRectF(37.3, 9.3, 1.6, 1.6));
-    // Feet on the perch.
+    // Feet gripping the branch.
     p.setPen(QPen(QColor(200, 180, 140), 2));
-    p.drawLine(QPointF(32, 60), QPointF(31, 65));
-    p.drawLine(QPointF(42, 60), QPointF(43, 65));
+    p.drawLine(QPointF(31, 59), QPointF(31, 63));
+    p.drawLine(QPointF(41, 59), QPointF(41, 62));
     return img;
 }
 
