@@ -72,7 +72,8 @@ void AplicarSelecao(ModTessalyne& m) {
     if (m.ExibirSimbolosJogo && (tipo == 1 || tipo == 2) && m.SimbolosInvertidos) contador = tipo + 6;
     const bool esgotado = !m.RotacaoLivre && m.PecasRestantes[static_cast<size_t>(contador)] == 0;
     m.SombraVisivel = {};
-    m.CorSombra = (m.ClassesRestantes[classe] == 0 || esgotado) ? CorSombraEsgotada : CorSombraLivre;
+    m.CorSombra = m.CorBordaSombra = (m.ClassesRestantes[classe] == 0 || esgotado) ? CorSombraEsgotada : CorSombraLivre;
+    m.PonteiroPersonalizado = true;
     m.MascaraPeca = CelulasDoTipo(tipo);
 }
 
@@ -153,7 +154,7 @@ Redesenho TeclaPaleta(ModTessalyne& m, int tecla) {
     return r;
 }
 
-void EncherContadores(ModTessalyne& m, float timer) {
+void EncherContadores(ModTessalyne& m, double relogio) {
     m.ClassesRestantes[1] = 12;
     m.ClassesRestantes[2] = m.ExibirSimbolosJogo ? 48 : 24;
     m.ClassesRestantes[3] = 48;
@@ -161,7 +162,7 @@ void EncherContadores(ModTessalyne& m, float timer) {
     m.PecasRestantes[7] = m.PecasRestantes[8] = m.ExibirSimbolosJogo ? 12 : 0;
     m.PosicaoLivre = false;
     m.ColunaSombra = m.LinhaSombra = 1;
-    m.TempoInicial = timer - 30;
+    m.TempoInicial = relogio - 30;
 }
 
 }  // namespace tessalyne

@@ -39,7 +39,7 @@ Redesenho GirarPaleta(ModTessalyne& m, int indice);
 Redesenho GirarSelecionada(ModTessalyne& m, int indice);
 // Form_KeyPress with a character code.
 Redesenho TeclaPaleta(ModTessalyne& m, int tecla);
-// The hidden key Shift+Ctrl+Alt+F: counters filled, the clock at 30 s. Timer is the current timer value.
-void EncherContadores(ModTessalyne& m, float timer);
+// The hidden key Shift+Ctrl+Alt+F: counters filled, the clock at 30 s. relogio is Relogio() now.
+void EncherContadores(ModTessalyne& m, double relogio);
 
 }  // namespace tessalyne

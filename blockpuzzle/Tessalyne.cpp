@@ -13,6 +13,9 @@
 
 #include "blockpuzzle/Ajuda.h"
 #include "blockpuzzle/ConfiguracaoTessalyne.h"
+#include "blockpuzzle/CriarNovo.h"
+#include "blockpuzzle/HallFama.h"
+#include "blockpuzzle/Recordes.h"
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
@@ -120,6 +123,11 @@ void Tessalyne::CriarControles() {
     Picture1->setGeometry(25, 17, 342, 390);
     Picture1->setMouseTracking(true);
     Picture1->setEnabled(false);
+    Picture1->installEventFilter(this);
+    connect(Picture1, &plat::PictureBox::MouseMove, this,
+            [this](int botao, int, double x, double y) { Picture1_MouseMove(botao, x, y); });
+    connect(Picture1, &plat::PictureBox::MouseDown, this,
+            [this](int botao, int, double x, double y) { Picture1_MouseDown(botao, x, y); });
 
     const int topos[3] = {16, 72, 176};
     const int lados[3] = {48, 96, 96};
@@ -218,6 +226,10 @@ bool Tessalyne::Form_Load() {
     m_.SimbolosInvertidos = false;
 
     if (!LerConfiguracao(m_)) return false;
+    if (!LerRecordes(m_)) {
+        ctl::ErroLerConfiguracao(TituloPrograma);
+        return false;
+    }
     CursoresAtribuir();
     LimparTela();
 
@@ -228,7 +240,7 @@ bool Tessalyne::Form_Load() {
     Selecao2();
     Selecao3();
 
-    m_.TempoInicial = plat::Timer();
+    m_.TempoInicial = Relogio();
     m_.TipoSelecionado = 0;
     AlterarCursor();
     AtualizarMenus();
@@ -289,12 +301,15 @@ void Tessalyne::Form_Unload(bool& Cancel) {
         Cancel = true;
         return;
     }
-    // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarConfiguracao(m_))
+    // A store that refuses the settings is reported; the window still closes. Settings found unreadable and
+    // deleted stay deleted.
+    if (!configuracaoExcluida_ && !SalvarConfiguracao(m_))
         m_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
                                   TituloAdverte);
     ctl::Autor::Descarregar();
     if (ajuda_) ajuda_->close();
+    criarNovo_.reset();
+    hallFama_.reset();
     dialogo_.reset();
 }
 
@@ -312,6 +327,7 @@ void Tessalyne::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // Key preview: the digits and the hidden keys reach the window whatever control has the focus.
 bool Tessalyne::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Picture1 && evento->type() == QEvent::Leave) Form_MouseMove();
     if (evento->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(objeto);
     if (!widget || widget->window() != this || !isEnabled()) return false;
@@ -334,7 +350,7 @@ bool Tessalyne::eventFilter(QObject* objeto, QEvent* evento) {
 void Tessalyne::Form_KeyDown(int KeyCode, int Shift) {
     if (Shift != (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask)) return;
     if (KeyCode == Qt::Key_F) {
-        EncherContadores(m_, plat::Timer());
+        EncherContadores(m_, Relogio());
         ExibirQuantidade();
         if (!m_.RotacaoLivre) ExibirQuantidadeBlocos();
         AlterarCursor();

@@ -29,6 +29,8 @@ class Shape;
 namespace tessalyne {
 
 class Ajuda;
+class CriarNovo;
+class HallFama;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -67,6 +69,19 @@ public:
     void Command3_Click();
     void Form_DblClick();
 
+    // ---- Play on the board ----
+    void Picture1_MouseMove(int Button, double X, double Y);
+    void Picture1_MouseDown(int Button, double X, double Y);
+    // The pointer left the board.
+    void Form_MouseMove();
+    void ExibirSombra();
+    void RetirarBloco(int X, int Y);
+    // ---- Generator, end of game, records ----
+    void GerarNovo();
+    void FimDoJogo();
+    // LerRecordes after start-up; on failure the settings error, the save question and the end (false).
+    bool RelerRecordes();
+
     // The save prompt under the caller's title; false when the caller must stop.
     bool PerguntarSalvar(const QString& titulo);
 
@@ -93,6 +108,8 @@ public:
     QAction* Acao(const QString& nome) const;
     ModTessalyne& Modulo() { return m_; }
     Ajuda* JanelaAjuda() const { return ajuda_.get(); }
+    CriarNovo* JanelaCriarNovo() const { return criarNovo_.get(); }
+    HallFama* JanelaHallFama() const { return hallFama_.get(); }
     const QCursor& CursorDoTipo(int tipo) const { return Image1[static_cast<size_t>(tipo)]; }
 
     // ---- Controls, by their names ----
@@ -131,6 +148,10 @@ private:
     ModTessalyne& m_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     std::unique_ptr<Ajuda> ajuda_;
+    std::unique_ptr<CriarNovo> criarNovo_;
+    std::unique_ptr<HallFama> hallFama_;
+    // The settings were found unreadable and deleted: shut-down must not write them back.
+    bool configuracaoExcluida_ = false;
     std::array<QCursor, 7> Image1;
     std::array<QPixmap, 7> figurasCursor_;
     QMenu* menuArquivo_ = nullptr;

@@ -4,27 +4,23 @@
 #include <QMenuBar>
 
 #include "blockpuzzle/Ajuda.h"
+#include "blockpuzzle/CriarNovo.h"
+#include "blockpuzzle/Desenho.h"
+#include "blockpuzzle/HallFama.h"
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/Menus.h"
 #include "platform/Services.h"
 
 namespace tessalyne {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
+using ctl::Item;
+using ctl::Separador;
 
-QAction* Separador(QMenu* menu, const char* nome) {
-    QAction* s = menu->addSeparator();
-    if (nome) s->setObjectName(QString::fromLatin1(nome));
-    return s;
-}
+size_t I(int v) { return static_cast<size_t>(v); }
 
 const QString FiltroTSY = QStringLiteral("KW Tessalyne 3.0 (*.tsy)|*.tsy");
 
@@ -99,7 +95,8 @@ void Tessalyne::menuEditar_Click() { AtualizarMenus(); }
 void Tessalyne::menuArquivoNovo_Click() {
     if (!isEnabled()) return;
     if (!PerguntarSalvar(QStringLiteral("Novo"))) return;
-    // The new-game dialog comes with the generator.
+    if (!criarNovo_) criarNovo_ = std::make_unique<CriarNovo>(*this);
+    criarNovo_->Form_Load();
 }
 
 void Tessalyne::menuArquivoAbrir_Click() {
@@ -143,7 +140,9 @@ void Tessalyne::menuArquivoSalvarComo_Click() {
 void Tessalyne::menuArquivoSair_Click() { close(); }
 
 void Tessalyne::menuEditarHall_Click() {
-    // The hall of fame comes with the end of the game.
+    if (hallFama_) hallFama_->close();
+    hallFama_ = std::make_unique<HallFama>(*this);
+    hallFama_->Form_Load();
 }
 
 void Tessalyne::menuEditarSimbolos_Click() {
@@ -151,11 +150,56 @@ void Tessalyne::menuEditarSimbolos_Click() {
 }
 
 void Tessalyne::menuEditarDesistir_Click() {
-    // Giving up comes with the generator.
+    m_.Retorno = plat::MsgBox(QString::fromUtf8("Você tem certeza?"), plat::vbYesNo | plat::vbQuestion,
+                              QStringLiteral("Desistir"));
+    if (m_.Retorno == plat::vbNo) return;
+    // The player's own pieces go first, so none of them survives under the solution.
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r) m_.Montagem[I(c)][I(r)] = m_.GradePartes[I(c)][I(r)] = 0;
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r) {
+            const int codigo = m_.Solucao[I(c)][I(r)];
+            if (codigo < 1 || codigo > 7) continue;
+            m_.Montagem[I(c)][I(r)] = static_cast<std::uint8_t>(codigo);
+            m_.GradePartes[I(c)][I(r)] = codigo == 6 ? 2 : 1;
+        }
+    ExibirTela();
+    for (size_t k = 1; k <= 3; ++k) m_.ClassesRestantes[k] = 0;
+    ExibirQuantidade();
+    m_.PecasRestantes = {};
+    if (!m_.RotacaoLivre) ExibirQuantidadeBlocos();
+    AnularTempo(m_);
+    AlterarCursor();
 }
 
 void Tessalyne::menuEditarReiniciar_Click() {
-    // Restarting comes with the generator.
+    m_.Retorno = plat::MsgBox(QString::fromUtf8("Você deseja reiniciar?"), plat::vbYesNo | plat::vbQuestion,
+                              QStringLiteral("Reiniciar"));
+    if (m_.Retorno == plat::vbNo) return;
+    DesenharGrade(*Picture1);
+    ReiniciarSombra(m_);
+    m_.SombraVisivel = {};
+    AplicarMarcadores();
+    m_.ClassesRestantes = m_.ClassesIniciais;
+    m_.PecasRestantes = m_.PecasIniciais;
+    ExibirQuantidade();
+    if (!m_.RotacaoLivre) ExibirQuantidadeBlocos();
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r) m_.Montagem[I(c)][I(r)] = m_.GradePartes[I(c)][I(r)] = 0;
+    if (m_.TravarPecas)
+        for (int c = 1; c <= Colunas; ++c)
+            for (int r = 1; r <= Linhas; ++r) {
+                const int codigo = m_.Solucao[I(c)][I(r)];
+                if (codigo < 1 || codigo > 7) continue;
+                for (size_t t = 1; t <= 9; ++t)
+                    if (m_.ColunasTravadas[t] == c && m_.LinhasTravadas[t] == r) {
+                        if (codigo == 6) ExibirBloco(5, c - 1, r);
+                        else ExibirBloco(codigo - 1, c, r);
+                    }
+            }
+    ExibirTela();
+    m_.TempoInicial = Relogio();
+    AlterarCursor();
 }
 
 void Tessalyne::menuAjudaAutor_Click() {

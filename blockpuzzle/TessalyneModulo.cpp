@@ -2,10 +2,22 @@
 #include "blockpuzzle/TessalyneModulo.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Services.h"
 
 namespace tessalyne {
 
 ModTessalyne::ModTessalyne() : CoresPecas(CoresPadrao()) {}
+
+double Relogio() { return static_cast<double>(plat::Current().clock->MonotonicMs()) / 1000.0; }
+
+void AnularTempo(ModTessalyne& m) { m.TempoInicial = Relogio() - SegundosAnulados - 1; }
+
+std::int64_t SegundosDecorridos(const ModTessalyne& m) {
+    const double ms = std::round((Relogio() - m.TempoInicial) * 1000.0);
+    return static_cast<std::int64_t>(std::fabs(ms) / 1000.0);
+}
 
 int ClasseDoTipo(int tipo) {
     if (tipo == 0) return 1;

@@ -53,8 +53,8 @@ struct ModTessalyne {
     bool RotacaoLivre = true;
     bool ExibirSimbolosJogo = true;
 
-    // Timer value at which the play started; the clock is voided by moving it 50000 s back.
-    float TempoInicial = 0;
+    // The monotonic clock's seconds (Relogio) at which the play started; voided by moving it 50000 s back.
+    double TempoInicial = 0;
 
     // ---- Selection, palette and shadow ----
     std::uint8_t TipoSelecionado = 0;
@@ -69,6 +69,17 @@ struct ModTessalyne {
     // The four shadow markers as the clicks read them: shown or not, and their colour.
     std::array<bool, 4> SombraVisivel{};
     plat::OleColor CorSombra = CorSombraLivre;
+    plat::OleColor CorBordaSombra = CorSombraLivre;
+    // The board shows the selected kind's pointer (false: the default arrow, over an occupied window).
+    bool PonteiroPersonalizado = true;
+
+    // ---- The generator ----
+    bool CriacaoTerminada = true;
+    bool CriacaoCancelada = false;
+
+    // ---- Hall of fame: [level 1..3][variant 1..8] ----
+    std::array<std::array<QString, 9>, 4> Recordistas;
+    std::array<std::array<std::int32_t, 9>, 4> Recordes{};
 
     // ---- Files and dialogs ----
     QString ArquivoAtual;
@@ -87,6 +98,15 @@ struct ModTessalyne {
 
     ModTessalyne();
 };
+
+// Seconds on the monotonic clock: the play's start and elapsed time, immune to midnight.
+double Relogio();
+// Elapsed seconds above this mean the game ended or was given up.
+inline constexpr double SegundosAnulados = 50000;
+// The clock voided: the next press on the board offers the restart.
+void AnularTempo(ModTessalyne& m);
+// Whole seconds since the play started, counted in whole milliseconds so no rounding loses one.
+std::int64_t SegundosDecorridos(const ModTessalyne& m);
 
 // The class of a kind: 1 monomino (0), 2 domino (1, 2, 7, 8), 3 L tromino (3 to 6).
 int ClasseDoTipo(int tipo);

@@ -44,7 +44,7 @@ void Tessalyne::LimparTela() {
         s->SetBorderWidth(1);
     }
     m_.SombraVisivel = {};
-    m_.CorSombra = CorSombraLivre;
+    m_.CorSombra = m_.CorBordaSombra = CorSombraLivre;
     for (int c = 1; c <= Colunas; ++c)
         for (int r = 1; r <= Linhas; ++r) {
             m_.Montagem[I(c)][I(r)] = m_.GradePartes[I(c)][I(r)] = 0;
@@ -117,7 +117,7 @@ void Tessalyne::CursoresAtribuir() {
 
 void Tessalyne::AplicarMarcadores() {
     for (size_t i = 0; i < 4; ++i) {
-        Shape1[i]->SetBorderColor(m_.CorSombra);
+        Shape1[i]->SetBorderColor(m_.CorBordaSombra);
         Shape1[i]->SetFillColor(m_.CorSombra);
         Shape1[i]->setVisible(m_.SombraVisivel[i]);
     }

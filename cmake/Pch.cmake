@@ -32,6 +32,10 @@ function(zz_reusar_pch dir)
     endif()
     if(libs MATCHES "(^|;)(zztesting|zztestmain|GTest::gtest)(;|$)" OR alvo STREQUAL "zztesting")
       target_precompile_headers(${alvo} REUSE_FROM zz_pch_testes)
+      # A test's generated moc file is all but empty: loading the header would cost more than it saves.
+      get_target_property(pasta ${alvo} BINARY_DIR)
+      set_source_files_properties(${pasta}/${alvo}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${alvo}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     elseif(alvo STREQUAL "zzplatform" OR libs MATCHES "(^|;)(zzplatform|zzcontrols|zzstatusbar|[A-Za-z0-9]+_core)(;|$)")
       target_precompile_headers(${alvo} REUSE_FROM zz_pch_programas)
     endif()

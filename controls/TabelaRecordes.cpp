@@ -126,12 +126,14 @@ void TabelaRecordes::Inserir(int d, int k, const QString& nome, std::int64_t dec
     lista.Recordes[static_cast<std::size_t>(k)] = QString::number(decorrido);
 }
 
-QString AvaliarTempo(std::int64_t decorrido) {
+QString AvaliarTempo(std::int64_t decorrido) { return AvaliarTempo(decorrido, {10, 25, 40, 60}); }
+
+QString AvaliarTempo(std::int64_t decorrido, const std::array<int, 4>& limites) {
     const std::int64_t m = decorrido / 60;
-    if (m <= 10) return QString::fromUtf8("Meus parabéns!");
-    if (m <= 25) return QStringLiteral("Muito bom!");
-    if (m <= 40) return QStringLiteral("Bom!");
-    if (m <= 60) return QStringLiteral("Regular!");
+    if (m <= limites[0]) return QString::fromUtf8("Meus parabéns!");
+    if (m <= limites[1]) return QStringLiteral("Muito bom!");
+    if (m <= limites[2]) return QStringLiteral("Bom!");
+    if (m <= limites[3]) return QStringLiteral("Regular!");
     return QStringLiteral("Antes tarde do que nunca!");
 }
 

@@ -63,6 +63,9 @@ private:
 
 // The rating of a time by its whole minutes.
 QString AvaliarTempo(std::int64_t decorrido);
+// The same with a program's own bands: limites holds the last minute of "Meus parabéns!", "Muito bom!", "Bom!"
+// and "Regular!"; above the last comes "Antes tarde do que nunca!".
+QString AvaliarTempo(std::int64_t decorrido, const std::array<int, 4>& limites);
 // Seconds shown as a time of day, "hh:mm:ss"; a day or more wraps round.
 QString FormatarTempo(std::int64_t segundos);
 // Whole seconds from inicio to agora, both seconds since midnight; a game that ran past midnight is counted

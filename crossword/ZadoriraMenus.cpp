@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "controls/ArquivosRecentes.h"
+#include "controls/Menus.h"
 #include "controls/SalvarJogo.h"
 #include "crossword/BackupRuvuzeze.h"
 #include "crossword/ConfiguracaoZadorira.h"
@@ -12,39 +13,18 @@
 #include "crossword/ImportarRuvuzeze.h"
 #include "crossword/RankingZadorira.h"
 #include "crossword/Respostas.h"
-#include "platform/PictureBox.h"
 #include "crossword/Zadorira.h"
+#include "platform/PictureBox.h"
 #include "platform/Services.h"
 
 namespace zadorira {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QMenu* Submenu(QMenu* pai, const char* nome, const QString& legenda) {
-    QMenu* menu = pai->addMenu(legenda);
-    menu->setObjectName(QString::fromLatin1(nome));
-    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
-    return menu;
-}
-
-QMenu* MenuPrincipal(QMenuBar* barra, const char* nome, const QString& legenda) {
-    QMenu* menu = barra->addMenu(legenda);
-    menu->setObjectName(QString::fromLatin1(nome));
-    menu->menuAction()->setObjectName(QString::fromLatin1(nome));
-    return menu;
-}
-
-void Separador(QMenu* menu, const char* nome = nullptr) {
-    QAction* acao = menu->addSeparator();
-    if (nome) acao->setObjectName(QString::fromLatin1(nome));
-}
+using ctl::Item;
+using ctl::Submenu;
+using ctl::MenuPrincipal;
+using ctl::Separador;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "blockpuzzle/CriarNovo.h"
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "platform/PictureBox.h"
@@ -34,7 +35,13 @@ protected:
     void Guardar(const char* chave, const QString& valor) {
         fakes.settings.SaveSetting(NomeAplicativo, TituloPrograma, QString::fromUtf8(chave), valor);
     }
+    // Starts the program and cancels the new-game dialog that start-up opens, as a player might.
     void Iniciar() {
+        IniciarComDialogo();
+        if (janela && janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible())
+            janela->JanelaCriarNovo()->Command2_Click();
+    }
+    void IniciarComDialogo() {
         janela = std::make_unique<Tessalyne>(*modulo);
         ASSERT_TRUE(janela->Form_Load());
     }

@@ -224,7 +224,7 @@ TEST(Paleta, TheHiddenKeyFillsTheCounters) {
         for (size_t k = 0; k <= 6; ++k) EXPECT_EQ(m.PecasRestantes[k], 12);
         EXPECT_EQ(m.PecasRestantes[7], simbolos ? 12 : 0);
         EXPECT_EQ(m.PecasRestantes[8], simbolos ? 12 : 0);
-        EXPECT_FLOAT_EQ(m.TempoInicial, 970.0f);
+        EXPECT_DOUBLE_EQ(m.TempoInicial, 970.0);
         EXPECT_EQ(m.ColunaSombra, 1);
         EXPECT_FALSE(m.PosicaoLivre);
     }

@@ -38,7 +38,7 @@ TEST_F(Inicio, StartsWithTheDefaultsAndRegistersTheFileType) {
     EXPECT_EQ(modulo->Nivel, 2);
     EXPECT_EQ(modulo->TipoSelecionado, 0);
     EXPECT_TRUE(janela->Option1[0]->isChecked());
-    EXPECT_FLOAT_EQ(modulo->TempoInicial, plat::Timer());
+    EXPECT_DOUBLE_EQ(modulo->TempoInicial, Relogio());
     // Without a file on the command line the "tsy" type is registered for the program.
     bool registrado = false;
     for (QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -86,7 +86,7 @@ TEST_F(Inicio, TheHiddenKeysFillTheCountersAndSetTheLevel) {
         EXPECT_EQ(modulo->ClassesRestantes[2], simbolos ? 48 : 24);
         EXPECT_EQ(modulo->PecasRestantes[7], simbolos ? 12 : 0);
         EXPECT_EQ(modulo->PecasRestantes[3], 12);
-        EXPECT_FLOAT_EQ(modulo->TempoInicial, 4970.0f);
+        EXPECT_DOUBLE_EQ(modulo->TempoInicial, Relogio() - 30);
         // The counters show it and the game is now in progress for the menus.
         EXPECT_NE(janela->Picture3[0]->Image().pixel(19 + 8, 2) & 0xFFFFFF,  // the top of the 2 of 12
                   plat::ToQRgb(plat::vbButtonFace) & 0xFFFFFF);

@@ -34,31 +34,6 @@ plat::Picture Figura(std::string_view caminho) {
 }
 
 // Sees the window's keys before its controls, as the form's key preview did.
-class FiltroTeclas : public QObject {
-public:
-    explicit FiltroTeclas(Naval& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        // The menu bar keeps its keys for its mnemonics.
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
-        janela_.Form_KeyDown(codigo, shift);
-        // Consumed once handled, so a key passed up to the parents is not seen twice.
-        if (EhTeclaOculta(codigo, shift)) return true;
-        // Keys held with Ctrl or Alt type no character; with Alt they open the menus.
-        if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || tecla.text().isEmpty()) return false;
-        janela_.Form_KeyPress(plat::Asc(tecla.text()));
-        return true;
-    }
-
-private:
-    Naval& janela_;
-};
-
 }  // namespace
 
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Batalha Naval 2.0"); }
@@ -75,7 +50,15 @@ Naval::Naval(NavalModulo& modulo)
     CarregarFiguras();
     CriarControles();
     CriarMenus();
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    teclas_ = std::make_unique<ctl::PreVisualizacaoTeclas>(*this, [this](int codigo, int shift, const QKeyEvent& tecla) {
+        Form_KeyDown(codigo, shift);
+        // Consumed once handled, so a key passed up to the parents is not seen twice.
+        if (EhTeclaOculta(codigo, shift)) return true;
+        // Keys held with Ctrl or Alt type no character; with Alt they open the menus.
+        if (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier) || tecla.text().isEmpty()) return false;
+        Form_KeyPress(plat::Asc(tecla.text()));
+        return true;
+    });
 }
 
 Naval::~Naval() = default;

@@ -9,6 +9,7 @@
 
 #include "boardgames/battleship/NavalModulo.h"
 #include "boardgames/battleship/Regras.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Picture.h"
 
 class QAction;
@@ -87,6 +88,8 @@ private:
     NavalModulo& modulo_;
     // The sound switch ComSom: silent for the rest of the run after the first failure.
     std::unique_ptr<ctl::SomRecurso> som_;
+    // Every key of the window first, as the runtime's KeyPreview.
+    std::unique_ptr<ctl::PreVisualizacaoTeclas> teclas_;
 };
 
 }  // namespace naval

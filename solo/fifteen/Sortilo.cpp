@@ -63,26 +63,6 @@ ctl::PropertyBag DesenhoPeca() {
 }
 
 // Sees the window's keys before the focused tile, as the form's key preview did.
-class FiltroTeclas : public QObject {
-public:
-    explicit FiltroTeclas(frmSortilo& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
-        janela_.Form_KeyDown(codigo, shift);
-        // Consumed once handled, so a key passed up to the parents is not seen twice.
-        return EhTeclaArrumar(codigo, shift);
-    }
-
-private:
-    frmSortilo& janela_;
-};
-
 }  // namespace
 
 frmSortilo::frmSortilo(SortiloModulo& modulo) : modulo_(modulo) {
@@ -96,7 +76,11 @@ frmSortilo::frmSortilo(SortiloModulo& modulo) : modulo_(modulo) {
     CriarMenus();
     Timer1.SetInterval(1000);
     Timer1.SetOnTimer([this] { Timer1_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    teclas_ = std::make_unique<ctl::PreVisualizacaoTeclas>(*this, [this](int codigo, int shift, const QKeyEvent& tecla) {
+        Form_KeyDown(codigo, shift);
+        // Consumed once handled, so a key passed up to the parents is not seen twice.
+        return EhTeclaArrumar(codigo, shift);
+    });
 }
 
 frmSortilo::~frmSortilo() = default;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include <array>
 
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Services.h"
 #include "solo/fifteen/SortiloModulo.h"
 
@@ -65,6 +67,8 @@ private:
 
     SortiloModulo& modulo_;
     QAction* mnuConfigurarXP_ = nullptr;
+    // Every key of the window first, as the runtime's KeyPreview.
+    std::unique_ptr<ctl::PreVisualizacaoTeclas> teclas_;
 };
 
 }  // namespace sortilo

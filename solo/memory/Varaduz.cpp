@@ -27,25 +27,6 @@ bool EhTeclaNumeros(int KeyCode, int Shift) {
 }
 
 // Sees the window's keys before its controls, as the form's key preview did.
-class FiltroTeclas : public QObject {
-public:
-    explicit FiltroTeclas(frmVaraduz& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
-        janela_.Form_KeyDown(codigo, shift);
-        return EhTeclaNumeros(codigo, shift);
-    }
-
-private:
-    frmVaraduz& janela_;
-};
-
 }  // namespace
 
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Jogo da Memória 2.0"); }
@@ -62,7 +43,10 @@ frmVaraduz::frmVaraduz(VaraduzModulo& modulo)
     CriarMenus();
     Timer1.SetInterval(100);
     Timer1.SetOnTimer([this] { Timer1_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    teclas_ = std::make_unique<ctl::PreVisualizacaoTeclas>(*this, [this](int codigo, int shift, const QKeyEvent& tecla) {
+        Form_KeyDown(codigo, shift);
+        return EhTeclaNumeros(codigo, shift);
+    });
 }
 
 frmVaraduz::~frmVaraduz() = default;

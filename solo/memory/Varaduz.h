@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "solo/memory/Regras.h"
@@ -81,6 +82,8 @@ private:
     VaraduzModulo& modulo_;
     std::unique_ptr<ctl::SomRecurso> som_;
     std::map<int, plat::Picture> figuras_;
+    // Every key of the window first, as the runtime's KeyPreview.
+    std::unique_ptr<ctl::PreVisualizacaoTeclas> teclas_;
 };
 
 }  // namespace varaduz

@@ -5,6 +5,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/Menus.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/pegsolitaire/ArquivoPinolo.h"
@@ -16,25 +17,9 @@ namespace pinolo {
 
 namespace {
 
-QAction* Item(QMenu* menu, const QString& nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(nome);
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QAction* Marcavel(QMenu* menu, const QString& nome, const QString& legenda) {
-    QAction* acao = Item(menu, nome, legenda);
-    acao->setCheckable(true);
-    return acao;
-}
-
-QMenu* Submenu(QMenu* pai, const QString& nome, const QString& legenda) {
-    QMenu* menu = pai->addMenu(legenda);
-    menu->setObjectName(nome);
-    menu->menuAction()->setObjectName(nome);
-    return menu;
-}
+using ctl::Item;
+using ctl::Marcavel;
+using ctl::Submenu;
 
 }  // namespace
 

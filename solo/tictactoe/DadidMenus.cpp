@@ -5,24 +5,15 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/Menus.h"
 #include "solo/tictactoe/Dadid.h"
 
 namespace dadid {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QAction* Marcavel(QMenu* menu, const char* nome, const QString& legenda) {
-    QAction* acao = Item(menu, nome, legenda);
-    acao->setCheckable(true);
-    return acao;
-}
+using ctl::Item;
+using ctl::Marcavel;
 
 }  // namespace
 

@@ -1,0 +1,18 @@
+// Ravazuziv, the maze: starts the main window with the real services.
+#include <QApplication>
+
+#include "maze/ModRavazuziv.h"
+#include "maze/Ravazuziv.h"
+#include "platform/Application.h"
+#include "platform/Services.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    ravazuziv::ModRavazuziv modulo;
+    ravazuziv::Ravazuziv janela(modulo);
+    if (!janela.Form_Load()) return 0;
+    return app.exec();
+}

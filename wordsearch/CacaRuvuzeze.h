@@ -1,0 +1,129 @@
+// The word search's main window: start-up and shut-down, menus, start menu, word list, layout and records.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "wordsearch/CPmodulo.h"
+#include "wordsearch/Som.h"
+
+class CommonDialogCls;
+class QAction;
+class QLabel;
+
+namespace plat {
+class PictureBox;
+}
+namespace ctl {
+class HotMenuCtl;
+}
+namespace sb {
+class StatusBarCtl;
+}
+
+namespace ruvuzeze {
+
+// "Orlim Quarvenich - " and the program's title.
+QString TituloJanela();
+
+// The start menu's items, in order.
+const QStringList& ItensMenuInicial();
+
+// What the windows still to come (the grid, the new-puzzle dialog, saved games, the word-file editor and the
+// style dialogs) plug into the main window. An empty hook does nothing.
+struct GanchosCacaRuvuzeze {
+    // Shows the new-puzzle dialog without waiting; gerar starts its generator at once with its initial choices.
+    std::function<void(bool gerar)> CriarNovo;
+    // Redraws the grid in the style of TelaCP.Tipo (choosing the cell size) with the found words marked.
+    std::function<void()> ExibirCP;
+    // Opens ArquivoAtual as a saved game; reads and writes the recent-files list.
+    std::function<void()> AbrirCPE;
+    std::function<void()> ArquivosRecentes;
+    std::function<void()> GravarRecentes;
+    // The save command: leaves NomeDefinido False when the game was not saved.
+    std::function<void()> Salvar;
+    // The word-file editor, modal.
+    std::function<void()> EditarRuvuzeze;
+    // Closes the screen-style dialog when it is open.
+    std::function<void()> FecharConfigurarTela;
+    // Closes the other windows at exit: the editor, the new-puzzle, style, buttons and selection-line dialogs.
+    std::function<void()> FecharJanelas;
+};
+
+class CacaRuvuzeze : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CacaRuvuzeze(CPmodulo& modulo);
+    ~CacaRuvuzeze() override;
+
+    // Brings the program up; false when reading the settings failed and the program was ended.
+    bool Form_Load();
+
+    // ---- Public procedures the other windows call ----
+    void LimparTela();
+    void ExibirRuvuzeze();
+    void ExibirMenu();
+    void FimDoJogo();
+    void AjustarTela();
+    // Redraws the grid in the current style (the grid's hook).
+    void ExibirCP();
+
+    // ---- Commands ----
+    void menuArquivoNovo_Click();
+    void menuArquivoSalvar_Click();
+    void menuArquivoRanking_Click();
+    void menuArquivoSair_Click();
+    void menuEditarRuvuzeze_Click();
+    void menuEditarConfigurarSom_Click();
+    void menuEditarConfigurarTelaGrande_Click();
+    void menuAjudaAutor_Click();
+    void menuArquivo_Click();
+    void menuEditar_Click();
+    void Form_DblClick();
+    void Form_KeyDown(int KeyCode, int Shift);
+    void HotMenuCtl_Click(int Index, const QString& Texto);
+
+    // The save question of a changed game before it is replaced or closed; false when the command must stop.
+    bool PerguntarSalvar(const QString& titulo);
+
+    // The menu item of that control name (submenus included), or nullptr.
+    QAction* Acao(const QString& nome) const;
+    // The program's one dialog object, made on first use and released when the window closes.
+    CommonDialogCls& Dialogo();
+    CPmodulo& Modulo() { return modulo_; }
+    // Inside of the window in pixels, below the menu bar.
+    QSize Interior() const;
+
+    // ---- Controls ----
+    plat::PictureBox* Picture1 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    std::array<QLabel*, NumPalavras + 1> Label1{};  // element 0 is the pattern of the others
+    ctl::HotMenuCtl* HotMenuCtl = nullptr;
+    sb::StatusBarCtl* StatusBarCtl = nullptr;
+
+    GanchosCacaRuvuzeze ganchos;
+    Som som;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriarControles();
+    void CriarMenus();
+    void NovoJogo(bool gerar);
+    void LinhaDeComando();
+    void Form_Unload(bool& Cancel);
+    void DesenharLinhasRespostas();
+    void DefinirMenuHabilitado(const char* nome, bool habilitado);
+
+    CPmodulo& modulo_;
+    std::unique_ptr<CommonDialogCls> dialogo_;
+    QWidget* centro_ = nullptr;
+};
+
+}  // namespace ruvuzeze

@@ -1,0 +1,18 @@
+// Ruvuzeze, the word search: starts the main window with the real services.
+#include <QApplication>
+
+#include "platform/Application.h"
+#include "platform/Services.h"
+#include "wordsearch/CPmodulo.h"
+#include "wordsearch/CacaRuvuzeze.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    ruvuzeze::CPmodulo modulo;
+    ruvuzeze::CacaRuvuzeze janela(modulo);
+    if (!janela.Form_Load()) return 0;
+    return app.exec();
+}
