@@ -1,0 +1,17 @@
+// Rodir, the hangman: starts the main window with the real services.
+#include <QApplication>
+
+#include "platform/Application.h"
+#include "platform/Services.h"
+#include "wordgames/hangman/Rodir.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    plat::SetUpApplication(app);
+    plat::InstallRealServices(argc, argv);
+
+    rodir::ModuloRodir modulo;
+    rodir::Rodir janela(modulo);
+    janela.Form_Load();
+    return app.exec();
+}
