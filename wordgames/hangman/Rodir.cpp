@@ -33,25 +33,6 @@ plat::PictureBox* Caixa(QWidget* pai, const char* nome, QRect onde, plat::OleCol
     return caixa;
 }
 
-// Sees the window's keys before its controls, as the form's key preview did.
-class FiltroTeclas : public QObject {
-public:
-    explicit FiltroTeclas(Rodir& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
-        const QString texto = static_cast<QKeyEvent*>(evento)->text();
-        if (texto.size() == 1) janela_.Form_KeyPress(texto[0].unicode());
-        return false;
-    }
-
-private:
-    Rodir& janela_;
-};
-
 }  // namespace
 
 QString TituloPrograma() { return QStringLiteral("Duza zi Deder 5.0"); }
@@ -82,7 +63,11 @@ Rodir::Rodir(ModuloRodir& modulo) : modulo_(modulo), jogo_(Jogo()) {
     CriarMenus();
     Timer1.SetInterval(1000);
     Timer1.SetOnTimer([this] { Timer1_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    teclas_ = std::make_unique<ctl::PreVisualizacaoTeclas>(*this, [this](int codigo, int shift, const QKeyEvent& tecla) {
+        const QString texto = tecla.text();
+        if (texto.size() == 1) Form_KeyPress(texto[0].unicode());
+        return false;
+    });
 }
 
 Rodir::~Rodir() { Timer1.SetEnabled(false); }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include <array>
 
 #include "controls/ConfiguracaoPalavras.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "wordgames/hangman/Regras.h"
@@ -106,6 +108,8 @@ private:
     ctl::JogoDePalavras jogo_;
     bool maximizada_ = false;
     int dialogosAbertos_ = 0;
+    // Every key of the window first, as the runtime's KeyPreview.
+    std::unique_ptr<ctl::PreVisualizacaoTeclas> teclas_;
 };
 
 }  // namespace rodir

@@ -47,29 +47,6 @@ private:
     QImage nuvens_;
 };
 
-// Sees the window's keys before its controls, as the form's key preview did.
-class FiltroTeclas : public QObject {
-public:
-    explicit FiltroTeclas(frmShuffrel& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        const int codigo = plat::VirtualKey(&tecla), shift = plat::ShiftCodeOf(tecla.modifiers());
-        janela_.Form_KeyDown(codigo, shift);
-        if (!tecla.text().isEmpty()) janela_.Form_KeyPress(tecla.text());
-        // The seat keys and the hidden key are the window's; the rest go on to the controls.
-        return (codigo == vbKeyF && shift == TodosModificadores) ||
-               (tecla.text().size() == 1 && TeclasAssentos.contains(tecla.text()[0]));
-    }
-
-private:
-    frmShuffrel& janela_;
-};
-
 }  // namespace
 
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Word Shuffrel 4.0"); }
@@ -94,7 +71,13 @@ frmShuffrel::frmShuffrel(ModuleShuffrel& modulo) : modulo_(modulo), jogo_(ctl::J
     CriarMenus();
     Timer1.SetInterval(8000);
     Timer1.SetOnTimer([this] { Timer1_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    teclas_ = std::make_unique<ctl::PreVisualizacaoTeclas>(*this, [this](int codigo, int shift, const QKeyEvent& tecla) {
+        Form_KeyDown(codigo, shift);
+        if (!tecla.text().isEmpty()) Form_KeyPress(tecla.text());
+        // The seat keys and the hidden key are the window's; the rest go on to the controls.
+        return (codigo == vbKeyF && shift == TodosModificadores) ||
+               (tecla.text().size() == 1 && TeclasAssentos.contains(tecla.text()[0]));
+    });
 }
 
 frmShuffrel::~frmShuffrel() = default;

@@ -4,11 +4,13 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <memory>
 
 #include <array>
 #include <functional>
 
 #include "controls/ConfiguracaoPalavras.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "platform/Picture.h"
 #include "platform/Services.h"
 #include "wordgames/unscrambler/ShuffrelModulo.h"
@@ -99,6 +101,8 @@ private:
     QImage trofeu_;
     // Set once the program has been told to end; nothing more runs.
     bool encerrado_ = false;
+    // Every key of the window first, as the runtime's KeyPreview.
+    std::unique_ptr<ctl::PreVisualizacaoTeclas> teclas_;
 };
 
 }  // namespace shuffrel
