@@ -341,10 +341,15 @@ void Zadorira::AjustarTela() {
         rotulo->adjustSize();
     }
 
-    // Moves and sizes the window from its outer size in twips.
+    // Moves and sizes the window from its outer size in twips; the layout is not redone on a resize, so the size
+    // is fixed, except on a small screen where the window is to be maximised.
     auto colocar = [&](int esquerda, int topo, int largura, int altura) {
         move(esquerda / tppX, topo / tppY);
-        resize(largura / tppX - plat::MolduraLargura(), altura / tppY - plat::MolduraAltura());
+        const QSize tamanho(largura / tppX - plat::MolduraLargura(), altura / tppY - plat::MolduraAltura());
+        if (TelaPequena)
+            resize(tamanho);
+        else
+            setFixedSize(tamanho);
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;

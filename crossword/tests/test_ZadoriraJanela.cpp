@@ -14,6 +14,7 @@
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/EditarRuvuzeze.h"
 #include "crossword/Zadorira.h"
+#include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
 
@@ -123,9 +124,20 @@ TEST_F(Janela, LayoutFollowsTheScreenHeight) {
         EXPECT_EQ(m.TamanhoCelula, c.celula);
         EXPECT_EQ(j.lblDica[2]->y() - j.lblDica[1]->y(), c.espaco);
         EXPECT_EQ(j.isMaximized(), c.maximizada);
+        // Only the small screen's maximised window may change size.
+        EXPECT_EQ(j.minimumSize() == j.maximumSize(), !c.maximizada);
         if (c.altura == 600) {
             EXPECT_EQ(j.pos(), QPoint(8, 4));
         }
+        if (!c.maximizada) {
+            EXPECT_EQ(j.maximumSize(), j.size());
+            m.TelaGrande = false;
+            j.AjustarTela();
+            EXPECT_EQ(j.minimumSize(), QSize(640 - plat::MolduraLargura(), 480 - plat::MolduraAltura()));
+            EXPECT_EQ(j.maximumSize(), j.minimumSize());
+            m.TelaGrande = true;
+        }
+        EXPECT_FALSE(j.windowFlags() & Qt::WindowMaximizeButtonHint);
         j.close();
         // A small screen writes the large board off at exit.
         EXPECT_EQ(*Guardado("Tela Grande"), QString(c.telaGrande ? "True" : "False"));
