@@ -32,6 +32,7 @@
 #include <cstring>
 
 #include "platform/Colors.h"
+#include "platform/DatasArquivo.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
@@ -249,6 +250,7 @@ public:
 private:
     static QString FileDialog(const FileDialogRequest& r, bool save) {
         QFileDialog dialog(ActiveOwner(), r.title);
+        UsarDatasEmPortugues(dialog);
         QString selected;
         const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
         if (!filters.isEmpty()) dialog.setNameFilter(filters);
