@@ -322,6 +322,10 @@ public:
         process.start(path, arguments);
         return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
+    bool StartProgram(const QString& program, const QStringList& arguments) override {
+        const QString path = QStandardPaths::findExecutable(program);
+        return !path.isEmpty() && QProcess::startDetached(path, arguments);
+    }
 
 private:
     QStringList arguments_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -87,9 +88,41 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(janela->HotMenuCtl->lblItem(n).Caption, ItensMenuInicial()[n - 1]);
     EXPECT_EQ(janela->HotMenuCtl->ItemColor(), static_cast<plat::OleColor>(janela->picDicas->Point(0, 0)));
     EXPECT_EQ(janela->HotMenuCtl->BackColor(), plat::vbButtonFace);
-    // No file named: the three file types are registered.
+    // No file named: the three file types are registered once the window has painted.
+    QCoreApplication::processEvents();
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
+}
+
+// A first start paints its window before it writes the file types; then each cache tool starts once and the
+// program's icon and the three document icons are in the user's theme, named by the entry and the types.
+TEST_F(Janela, FirstStartRegistersTheTypesWithTheirIconsAfterTheFirstPaint) {
+    Iniciar();
+    EXPECT_TRUE(Registrado().isEmpty());
+    janela->grab();
+    EXPECT_TRUE(Registrado().isEmpty());
+    QCoreApplication::processEvents();
+
+    const QString dados = fakes.shell.DataHome();
+    ASSERT_EQ(fakes.shell.ran.size(), 2u);
+    EXPECT_EQ(fakes.shell.ran[0].front(), "update-mime-database");
+    EXPECT_EQ(fakes.shell.ran[1].front(), "update-desktop-database");
+    QFile entrada(dados + "/applications/orlimquarvenich-zadorira.desktop");
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
+    const QString desktop = QString::fromUtf8(entrada.readAll());
+    EXPECT_TRUE(desktop.contains("\nIcon=orlimquarvenich-zadorira\n")) << desktop.toStdString();
+    for (const char* tipo : {"kwc", "pcp", "pcb"}) {
+        QFile pacote(dados + "/mime/packages/orlimquarvenich-zadorira-" + tipo + ".xml");
+        ASSERT_TRUE(pacote.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(pacote.readAll()).contains(QString(R"(<icon name="application-x-zadorira-%1"/>)").arg(tipo)));
+    }
+    for (const int lado : {16, 22, 24, 32, 48}) {
+        const QString pasta = dados + QString("/icons/hicolor/%1x%1/").arg(lado);
+        EXPECT_EQ(QImage(pasta + "apps/orlimquarvenich-zadorira.png").size(), QSize(lado, lado)) << lado;
+        for (const char* tipo : {"kwc", "pcp", "pcb"})
+            EXPECT_EQ(QImage(pasta + "mimetypes/application-x-zadorira-" + tipo + ".png").size(), QSize(lado, lado))
+                << lado << tipo;
+    }
 }
 
 TEST_F(Janela, UnreadableSettingsEndTheProgramBeforeTheWindowShows) {
