@@ -256,21 +256,8 @@ void Zadorira::RegistrarTiposDeArquivo() {
 
 // Registering writes files and starts the desktop's cache tools; a first start shows its window before that.
 void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
-    registroPendente_ = true;
-    const auto registrar = [this] {
-        if (!registroPendente_) return;
-        registroPendente_ = false;
-        QTimer::singleShot(0, this, &Zadorira::RegistrarTiposDeArquivo);
-    };
-    if (pintou_) {
-        registrar();
-        return;
-    }
-    auto* vigia = new VigiaPrimeiraPintura(picJogo, [this, registrar] {
-        pintou_ = true;
-        registrar();
-    });
-    Q_UNUSED(vigia);
+    // The watcher belongs to the board, so it goes with the window if the board is never painted.
+    new VigiaPrimeiraPintura(picJogo, [this] { QTimer::singleShot(0, this, &Zadorira::RegistrarTiposDeArquivo); });
 }
 
 // ---- Shut-down ----

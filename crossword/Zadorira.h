@@ -192,8 +192,6 @@ private:
     // The file types, with their icons, once the window has painted its first frame.
     void RegistrarTiposDeArquivo();
     void RegistrarDepoisDaPrimeiraPintura();
-    bool pintou_ = false;
-    bool registroPendente_ = false;
     void Form_Unload(bool& Cancel);
     // The save question before replacing or closing a game; false when the command must end.
     bool PerguntarSalvar(const QString& titulo);
