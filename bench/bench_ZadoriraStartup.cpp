@@ -29,6 +29,24 @@ void BM_InicioAtePrimeiroQuadro(benchmark::State& state) {
 }
 BENCHMARK(BM_InicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// A first start: no settings and an empty data folder, so the file types are registered, after the first frame.
+void BM_PrimeiroInicioAtePrimeiroQuadro(benchmark::State& state) {
+    for (auto _ : state) {
+        plat::testing::FakeServices fakes;
+        fakes.shell.programFolder = fakes.shell.Root();
+        zadorira::ZadoriraModulo modulo;
+        zadorira::Zadorira janela(modulo);
+        if (!janela.Form_Load()) state.SkipWithError("start-up ended");
+        const QPixmap quadro = janela.grab();
+        benchmark::DoNotOptimize(quadro.cacheKey());
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (!QDir(fakes.shell.DataHome() + "/mime/packages").exists()) state.SkipWithError("no file types registered");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrimeiroInicioAtePrimeiroQuadro)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
 void BM_ColocarListaDoPrograma(benchmark::State& state) {
     auto lida = zadorira::LerArquivoRuvuzeze(QCoreApplication::applicationDirPath() + "/../bin/Zadorira.dat");
     if (!lida) {

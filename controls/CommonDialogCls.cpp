@@ -21,6 +21,27 @@ QString FiltroConvertido(const QString& filtro) {
     return partes.join('|');
 }
 
+// The extensions the filter's patterns name ("*.pcb;*.xls" gives pcb and xls), wildcards left out.
+QStringList ExtensoesDoFiltro(const QString& filtro) {
+    QStringList extensoes;
+    const QStringList partes = filtro.split('|');
+    for (qsizetype i = 1; i < partes.size(); i += 2)
+        for (const QString& padrao : partes.at(i).split(';')) {
+            const QString extensao = QFileInfo(padrao.trimmed()).suffix();
+            if (!extensao.isEmpty() && !extensao.contains('*') && !extensao.contains('?')) extensoes << extensao;
+        }
+    return extensoes;
+}
+
+// A name such as "Backup 8.0" has an extension of its own to Qt, which then adds none.
+QString ComExtensaoPadrao(const QString& caminho, const QString& filtro, const QString& padrao) {
+    QStringList extensoes = ExtensoesDoFiltro(filtro);
+    extensoes << padrao;
+    for (const QString& extensao : extensoes)
+        if (caminho.endsWith('.' + extensao, Qt::CaseInsensitive)) return caminho;
+    return caminho + '.' + padrao;
+}
+
 plat::FontSpec FontePadrao() {
     plat::FontSpec f;
     f.name = QStringLiteral("MS Sans Serif");
@@ -60,7 +81,17 @@ QString CommonDialogCls::GetSaveName(const QString& WindowTitle, const QString& 
     plat::FileDialogRequest r = Pedido(WindowTitle, FilterStr, DefaultFileName);
     r.defaultExt = DefExt;
     r.overwritePrompt = true;
-    return Escolhido(plat::Current().dialogs->GetSaveFileName(r));
+    QString caminho = plat::Current().dialogs->GetSaveFileName(r);
+    if (caminho.isEmpty() || DefExt.isEmpty()) return Escolhido(caminho);
+    const QString completo = ComExtensaoPadrao(caminho, r.filter, DefExt);
+    // The dialog asked about the name without the extension; the file finally named gets the same question.
+    if (completo != caminho && QFileInfo::exists(completo)) {
+        const QString texto = QFileInfo(completo).fileName() + QStringLiteral(" já existe.\rDeseja substituí-lo?");
+        const int resposta =
+            plat::MsgBox(texto, plat::vbExclamation | plat::vbYesNo | plat::vbDefaultButton2, WindowTitle);
+        if (resposta != plat::vbYes) return QString();
+    }
+    return Escolhido(completo);
 }
 
 QString CommonDialogCls::GetOpenName(const QString& WindowTitle, const QString& FilterStr,

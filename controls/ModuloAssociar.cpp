@@ -1,9 +1,12 @@
 // File types registered for the user through shared-mime-info and desktop entries; the command-line file.
 #include "controls/ModuloAssociar.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -43,7 +46,8 @@ QString SemControles(QString texto) {
     return texto;
 }
 
-QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QString& descricao) {
+QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QString& descricao,
+                      const QString& icone = QString()) {
     QByteArray xml;
     QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
@@ -55,6 +59,10 @@ QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QStrin
     w.writeTextElement("comment", SemControles(descricao));
     w.writeEmptyElement("glob");
     w.writeAttribute("pattern", "*." + extensao);
+    if (!icone.isEmpty()) {
+        w.writeEmptyElement("icon");
+        w.writeAttribute("name", icone);
+    }
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
@@ -103,12 +111,13 @@ QStringList TiposDaEntrada(const QByteArray& entrada) {
     return {};
 }
 
-QByteArray EntradaDesktop(const QString& comando, const QStringList& tipos) {
+QByteArray EntradaDesktop(const QString& comando, const QStringList& tipos, const QString& icone = QString()) {
     QString s;
     s += "[Desktop Entry]\n";
     s += "Type=Application\n";
     s += "Name=" + EscaparValor(SemControles(QFileInfo(comando).fileName())) + "\n";
     s += "Exec=" + ArgumentoExec(comando) + " %f\n";
+    if (!icone.isEmpty()) s += "Icon=" + icone + "\n";
     s += "MimeType=" + tipos.join(';') + ";\n";
     s += "NoDisplay=true\n";
     s += "Terminal=false\n";
@@ -125,7 +134,86 @@ bool Atualizar(const QString& caminho, const QByteArray& conteudo, bool* mudou) 
     return true;
 }
 
+constexpr int kTamanhosIcone[] = {16, 22, 24, 32, 48};
+
+// The picture at each theme size: the icon file's own drawing of that size when it has one, else the
+// 48-pixel picture scaled.
+QList<QPair<int, QByteArray>> IconesPng(const QString& figura) {
+    const QImage grande(figura);
+    if (grande.isNull()) return {};
+    QList<QImage> desenhadas;
+    QImageReader leitor(QFileInfo(figura).path() + "/" + QFileInfo(figura).completeBaseName() + ".ico");
+    for (int i = 0; i < leitor.imageCount() && leitor.jumpToImage(i); ++i) desenhadas << leitor.read();
+    QList<QPair<int, QByteArray>> icones;
+    for (const int lado : kTamanhosIcone) {
+        QImage imagem = grande.size() == QSize(lado, lado) ? grande : QImage();
+        for (const QImage& d : desenhadas)
+            if (imagem.isNull() && d.size() == QSize(lado, lado)) imagem = d;
+        if (imagem.isNull()) imagem = grande.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!imagem.save(&buffer, "PNG")) return {};
+        icones << qMakePair(lado, png);
+    }
+    return icones;
+}
+
+// Installs the picture as `nome` in the user's hicolor theme, in `contexto` ("apps" or "mimetypes").
+bool InstalarIcone(const QString& dados, const QString& contexto, const QString& nome, const QString& figura,
+                   bool* mudou) {
+    const QList<QPair<int, QByteArray>> icones = IconesPng(figura);
+    if (icones.isEmpty()) return false;
+    for (const auto& [lado, png] : icones) {
+        const QString caminho =
+            dados + QStringLiteral("/icons/hicolor/%1x%1/").arg(lado) + contexto + "/" + nome + ".png";
+        bool esta = false;
+        if (!Atualizar(caminho, png, &esta)) return false;
+        *mudou = *mudou || esta;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, const QString& iconePrograma) {
+    plat::Shell& shell = *plat::Current().shell;
+    const QString programa = NomeDoPrograma(comando);
+    const QString dados = shell.DataHome();
+    if (tipos.isEmpty() || programa.isEmpty() || dados.isEmpty()) return false;
+    for (const TipoArquivo& t : tipos)
+        if (!ExtensaoValida(t.extensao)) return false;
+
+    const QString pastaMime = dados + "/mime";
+    const QString pastaAplicativos = dados + "/applications";
+    bool ok = true;
+    bool mimeMudou = false;
+    // The theme folder of the user has no cache to refresh: the desktop reads new icons as they come.
+    bool iconesMudaram = false;
+    const QString entrada = pastaAplicativos + "/" + kPrefixo + programa + ".desktop";
+    QStringList registrados = TiposDaEntrada(LerArquivo(entrada));
+    for (const TipoArquivo& t : tipos) {
+        const QString tipo = "application/x-" + programa + "-" + t.extensao.toLower();
+        // The theme's name for a type's icon is the type with its slash as a dash.
+        QString icone = QString(tipo).replace('/', '-');
+        if (t.icone.isEmpty() || !InstalarIcone(dados, "mimetypes", icone, t.icone, &iconesMudaram)) icone.clear();
+        const QString pacote = pastaMime + "/packages/" + kPrefixo + programa + "-" + t.extensao.toLower() + ".xml";
+        bool mudou = false;
+        ok = Atualizar(pacote, PacoteMime(tipo, t.extensao, t.descricao, icone), &mudou) && ok;
+        mimeMudou = mimeMudou || mudou;
+        if (!registrados.contains(tipo)) registrados << tipo;
+    }
+    QString iconeEntrada = kPrefixo + programa;
+    if (iconePrograma.isEmpty() || !InstalarIcone(dados, "apps", iconeEntrada, iconePrograma, &iconesMudaram))
+        iconeEntrada.clear();
+    bool entradaMudou = false;
+    ok = Atualizar(entrada, EntradaDesktop(comando, registrados, iconeEntrada), &entradaMudou) && ok;
+
+    // The desktop reads the caches, not the files; each tool once, and the window does not wait for it.
+    if (mimeMudou) shell.StartProgram("update-mime-database", {pastaMime});
+    if (entradaMudou) shell.StartProgram("update-desktop-database", {pastaAplicativos});
+    return ok;
+}
 
 bool AssociarExtensao(const QString& extensao, const QString& descricao, const QString& comando,
                       const QString& icone) {

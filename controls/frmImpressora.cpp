@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
@@ -98,7 +100,6 @@ void frmImpressora::CriarControles() {
     Label1->move(8, 10);
     Label1->adjustSize();
     cmbImpressora = new QComboBox(this);
-    cmbImpressora->setGeometry(120, 8, 257, 21);
 
     picTamanhos = new plat::PictureBox(this);
     picTamanhos->SetBorderStyle(plat::PictureBox::vbBSNone);
@@ -113,7 +114,11 @@ void frmImpressora::CriarControles() {
     lblTamanhos->setMouseTracking(true);
     lblTamanhos->installEventFilter(this);
     cmbTamanho = new QComboBox(this);
-    cmbTamanho->setGeometry(120, 40, 257, 21);
+    // The lists start past the wider of the two labels, so neither label is cut with the substituted font.
+    lblTamanhos->adjustSize();
+    const int esquerdaListas = std::max({120, Label1->geometry().right() + 5, picTamanhos->x() + lblTamanhos->width() + 4});
+    cmbImpressora->setGeometry(esquerdaListas, 8, 377 - esquerdaListas, 21);
+    cmbTamanho->setGeometry(esquerdaListas, 40, 377 - esquerdaListas, 21);
 
     Frame1 = new QGroupBox(QStringLiteral("Orientação:"), this);
     Frame1->setGeometry(8, 72, 181, 81);

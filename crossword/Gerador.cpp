@@ -161,12 +161,13 @@ std::optional<Cruzada> ColocarRuvuzeze(Vetor<PalavraComDicas>& lista, plat::Rand
     const int total = lista.Tamanho();
     if (total < NumRuvuzeze) throw std::invalid_argument("fewer records than words to place");
 
+    // Seeded once: a clock that has not moved since the last attempt would otherwise replay the same few seeds.
+    aleatorio.Randomize(relogio.Timer());
     for (;;) {
         acompanhamento.NovaTentativa();
         Vetor<PalavraColocada> palavras(NumRuvuzeze);
         Grade grade = NovaGradeSolucao(dimensoes.Colunas, dimensoes.Linhas);
         std::array<int, NumRuvuzeze + 1> usados{};
-        aleatorio.Randomize(relogio.Timer());
 
         // The first word lies away from the edges; records that could not are drawn again.
         Palavra palavra;

@@ -64,8 +64,8 @@ struct Cruzada {
 };
 
 // Draws NumRuvuzeze words of `lista` and lays them on the board, each after the first crossing a placed
-// word on equal letters, starting afresh (reseeded from the clock) whenever a word finds no place in
-// MaximoSorteios draws. The words drawn are left upper case in `lista`. Nothing when cancelled.
+// word on equal letters, starting afresh whenever a word finds no place in MaximoSorteios draws. The generator
+// is seeded from the clock once, and every fresh start draws on from there. The words drawn are left upper case in `lista`. Nothing when cancelled.
 // `lista` must hold at least NumRuvuzeze records.
 std::optional<Cruzada> ColocarRuvuzeze(Vetor<PalavraComDicas>& lista, plat::Random& aleatorio, const plat::Clock& relogio,
                                        AcompanhamentoGerador& acompanhamento, const Dimensoes& dimensoes = {});

@@ -58,7 +58,7 @@ ResultadoImportacao ImportarPalavras(const QByteArray& texto, QChar delimitador,
     QSet<QString> presentes;
     for (int i = 1; i <= ultimo; ++i) presentes.insert(arquivo.GetPalavra(i).Palavra);
 
-    for (const QString& linha : LinhasDoTexto(plat::FromCp1252(texto))) {
+    for (const QString& linha : LinhasDoTexto(plat::FromUtf8OrCp1252(texto))) {
         const QString n = QString::number(++r.LinhasLidas);
         const QStringList partes = linha.split(delimitador);
         if (partes.size() != 4) {
@@ -176,7 +176,7 @@ bool frmAdicionar::ExibirArquivo() {
                plat::vbExclamation);
         return false;
     }
-    txtExemplo->setPlainText(plat::FromCp1252(texto.bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtExemplo->setPlainText(plat::FromUtf8OrCp1252(texto.bytes, true).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return true;
 }
 

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
@@ -34,6 +38,28 @@ plat::Picture FiguraOuVazia(std::string_view caminho) {
     const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
     return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
 }
+
+// Calls back once, at the first paint of the widget it watches, and then goes.
+class VigiaPrimeiraPintura : public QObject {
+public:
+    VigiaPrimeiraPintura(QWidget* vigiado, std::function<void()> aoPintar)
+        : QObject(vigiado), aoPintar_(std::move(aoPintar)) {
+        vigiado->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && aoPintar_) {
+            objeto->removeEventFilter(this);
+            std::exchange(aoPintar_, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> aoPintar_;
+};
 
 }  // namespace
 
@@ -66,7 +92,12 @@ Zadorira::~Zadorira() { delete findChild<QObject*>(NomeFiltroJogo, Qt::FindDirec
 void Zadorira::CarregarFiguras() {
     picFonte = QImage(QStringLiteral(":/img/picFonte.png")).convertToFormat(QImage::Format_RGB32);
     picFundo = QImage(QStringLiteral(":/img/picFundo.png")).convertToFormat(QImage::Format_RGB32);
-    for (int i = 0; i < 8; ++i) imgBack[static_cast<std::size_t>(i)] = FiguraOuVazia(recursos::FundosDicas[static_cast<std::size_t>(i)]);
+}
+
+const plat::Picture& Zadorira::imgBack(int i) const {
+    std::optional<plat::Picture>& fundo = fundosDicas_[static_cast<std::size_t>(i)];
+    if (!fundo) fundo = FiguraOuVazia(recursos::FundosDicas[static_cast<std::size_t>(i)]);
+    return *fundo;
 }
 
 void Zadorira::CriarControles() {
@@ -185,13 +216,7 @@ bool Zadorira::Form_Load() {
 void Zadorira::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
-        const QString programa = shell.ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("kwc"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",1"));
-        ModuloAssociar::AssociarExtensao(QStringLiteral("pcp"), QStringLiteral("Jogo personalizado do ") + TituloPrograma,
-                                         programa, programa + QStringLiteral(",2"));
-        ModuloAssociar::AssociarExtensao(QStringLiteral("pcb"), QStringLiteral("Backup do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",3"));
+        RegistrarDepoisDaPrimeiraPintura();
         if (modulo_.IniciarJogo)
             menuArquivoNovo_Click();
         else
@@ -215,6 +240,24 @@ void Zadorira::LinhaDeComando() {
             QStringLiteral("Utilize o menu 'Editar - Ruvuzeze - Importar' para importar o arquivo de palavras!"),
             plat::vbInformation | plat::vbOKOnly, TituloPrograma);
     }
+}
+
+void Zadorira::RegistrarTiposDeArquivo() {
+    const QString programa = plat::Current().shell->ExecutablePath();
+    ModuloAssociar::AssociarExtensoes(
+        {
+            {QStringLiteral("kwc"), QStringLiteral("Jogo do ") + TituloPrograma, QStringLiteral(":/ico/kwc.png")},
+            {QStringLiteral("pcp"), QStringLiteral("Jogo personalizado do ") + TituloPrograma,
+             QStringLiteral(":/ico/pcp.png")},
+            {QStringLiteral("pcb"), QStringLiteral("Backup do ") + TituloPrograma, QStringLiteral(":/ico/pcb.png")},
+        },
+        programa, QStringLiteral(":/ico/Zadorira.png"));
+}
+
+// Registering writes files and starts the desktop's cache tools; a first start shows its window before that.
+void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
+    // The watcher belongs to the board, so it goes with the window if the board is never painted.
+    new VigiaPrimeiraPintura(picJogo, [this] { QTimer::singleShot(0, this, &Zadorira::RegistrarTiposDeArquivo); });
 }
 
 // ---- Shut-down ----
@@ -270,7 +313,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
 // ---- What the settings dialog uses ----
 
 QImage Zadorira::ImgBack(int i) const {
-    return (i >= 0 && i < 8) ? imgBack[static_cast<std::size_t>(i)].Image() : QImage();
+    return (i >= 0 && i < 8) ? imgBack(i).Image() : QImage();
 }
 
 CommonDialogCls& Zadorira::Dialogo() {
@@ -341,14 +384,19 @@ void Zadorira::AjustarTela() {
         rotulo->adjustSize();
     }
 
-    // Moves and sizes the window from its outer size in twips.
+    // Moves and sizes the window from its outer size in twips; the layout is not redone on a resize, so the size
+    // is fixed, except on a small screen where the window is to be maximised.
     auto colocar = [&](int esquerda, int topo, int largura, int altura) {
         move(esquerda / tppX, topo / tppY);
-        resize(largura / tppX - plat::MolduraLargura(), altura / tppY - plat::MolduraAltura());
+        const QSize tamanho(largura / tppX - plat::MolduraLargura(), altura / tppY - plat::MolduraAltura());
+        if (TelaPequena)
+            resize(tamanho);
+        else
+            setFixedSize(tamanho);
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;
-    const plat::Picture& fundo = imgBack[static_cast<std::size_t>(indice)];
+    const plat::Picture& fundo = imgBack(indice);
     QSize painel;
     if (!isMaximized() && modulo_.TelaGrande) {
         modulo_.TamanhoCelula = grande ? 20 : 18;

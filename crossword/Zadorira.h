@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "crossword/Configurar.h"
 #include "crossword/CopiarCruzada.h"
@@ -141,7 +142,8 @@ public:
     std::array<QLabel*, NumRuvuzeze + 1> lblDica{};  // element 0 is the hidden template
     QImage picFonte;
     QImage picFundo;
-    std::array<plat::Picture, 8> imgBack;
+    // The eight hint-panel backgrounds, each decoded the first time it is shown.
+    const plat::Picture& imgBack(int i) const;
     Criando* criando() const { return criando_.get(); }
     Respostas* respostas() const { return respostas_.get(); }
 
@@ -182,10 +184,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    mutable std::array<std::optional<plat::Picture>, 8> fundosDicas_;
     void CriarControles();
     void CriarMenus();
     void CarregarFiguras();
     void LinhaDeComando();
+    // The file types, with their icons, once the window has painted its first frame.
+    void RegistrarTiposDeArquivo();
+    void RegistrarDepoisDaPrimeiraPintura();
     void Form_Unload(bool& Cancel);
     // The save question before replacing or closing a game; false when the command must end.
     bool PerguntarSalvar(const QString& titulo);

@@ -65,8 +65,9 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         auto* widget = qobject_cast<QWidget*>(objeto);
-        // The menu bar keeps its own keys for its mnemonics.
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
+        if (!widget || widget->window() != &janela_) return false;
+        if (auto* barra = qobject_cast<QMenuBar*>(widget))
+            return evento->type() == QEvent::KeyPress && TeclaNaBarra(*barra, static_cast<QKeyEvent&>(*evento));
         switch (evento->type()) {
         case QEvent::KeyPress: return Tecla(static_cast<QKeyEvent&>(*evento));
         case QEvent::MouseButtonRelease:
@@ -95,6 +96,17 @@ private:
             tratada = true;
         }
         return tratada;
+    }
+
+    // The menu bar keeps the focus after keyboard use when nothing else held it; its arrows, Enter and Escape
+    // stay its own, but a plain letter is the window's, so access letters act only with Alt.
+    bool TeclaNaBarra(QMenuBar& barra, QKeyEvent& e) {
+        if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+        if (KeyAsciiDe(e) <= 32) return false;
+        barra.clearFocus();
+        janela_.setFocus(Qt::OtherFocusReason);
+        Tecla(e);
+        return true;
     }
 
     int IndiceRotulo(QObject* objeto) const {

@@ -3,6 +3,8 @@
 
 #include "platform/Runtime.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace plat {
@@ -17,7 +19,30 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// How many bytes at the end of `bytes` begin a UTF-8 sequence that runs past them.
+qsizetype SequenciaCortada(QByteArrayView bytes) {
+    for (qsizetype atras = 1; atras <= 3 && atras <= bytes.size(); ++atras) {
+        const auto b = static_cast<std::uint8_t>(bytes[bytes.size() - atras]);
+        if ((b & 0xC0) == 0x80) continue;
+        const qsizetype comprimento = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return comprimento > atras ? atras : 0;
+    }
+    return 0;
+}
+
 }  // namespace
+
+QString FromUtf8OrCp1252(QByteArrayView bytes, bool prefixo) {
+    const bool marca = bytes.startsWith("\xEF\xBB\xBF");
+    bool alto = false;
+    for (const char c : bytes) alto = alto || static_cast<std::uint8_t>(c) > 127;
+    if (!alto) return FromCp1252(bytes);
+    const QByteArrayView inteiros = prefixo ? bytes.first(bytes.size() - SequenciaCortada(bytes)) : bytes;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString texto = utf8.decode(inteiros.sliced(marca ? 3 : 0));
+    if (!utf8.hasError()) return texto;
+    return FromCp1252(bytes);
+}
 
 char16_t Cp1252ToUnicode(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];

@@ -23,6 +23,11 @@ inline bool IsCp1252(QChar ch) { return UnicodeToCp1252(ch.unicode()).has_value(
 
 QString FromCp1252(QByteArrayView bytes);
 
+// A text file from outside: UTF-8 when it opens with the UTF-8 byte-order mark (which is dropped) or is valid
+// UTF-8 with bytes above 127, Windows-1252 otherwise. `prefixo` says the bytes are the start of a longer file,
+// so a character cut at their end does not count against UTF-8 (and is left out).
+QString FromUtf8OrCp1252(QByteArrayView bytes, bool prefixo = false);
+
 // Characters without a byte become '?', one per character (a surrogate pair is one character),
 // as the runtime wrote them.
 QByteArray ToCp1252(QStringView text);

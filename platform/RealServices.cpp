@@ -32,6 +32,7 @@
 #include <cstring>
 
 #include "platform/Colors.h"
+#include "platform/DatasArquivo.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
@@ -249,6 +250,7 @@ public:
 private:
     static QString FileDialog(const FileDialogRequest& r, bool save) {
         QFileDialog dialog(ActiveOwner(), r.title);
+        UsarDatasEmPortugues(dialog);
         QString selected;
         const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
         if (!filters.isEmpty()) dialog.setNameFilter(filters);
@@ -319,6 +321,10 @@ public:
         QProcess process;
         process.start(path, arguments);
         return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments) override {
+        const QString path = QStandardPaths::findExecutable(program);
+        return !path.isEmpty() && QProcess::startDetached(path, arguments);
     }
 
 private:

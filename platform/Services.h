@@ -175,6 +175,10 @@ public:
     virtual QString DataHome() const = 0;
     // Runs a helper program and waits for it; false when it could not run or failed.
     virtual bool RunProgram(const QString& program, const QStringList& arguments) = 0;
+    // Starts a helper program and returns at once; false when it could not be started.
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) {
+        return RunProgram(program, arguments);
+    }
 };
 
 // ---- Screen ----

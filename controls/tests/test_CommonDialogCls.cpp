@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "controls/CommonDialogCls.h"
 #include "testing/Fakes.h"
@@ -28,6 +29,46 @@ TEST(CommonDialogCls, SaveNamePassesTitleFilterExtensionAndNameAsGiven) {
 
     fakes.dialogs.ExpectSaveFile("");
     EXPECT_EQ(dialogo.GetSaveName("Salvar jogo", "Jogos|*.kwc", "kwc", "", nullptr), "");
+}
+
+// A name whose last dot is not one of the filter's extensions still gets the default one.
+TEST(CommonDialogCls, SaveNameGetsTheDefaultExtensionUnlessItEndsWithAFilterOne) {
+    FakeServices fakes;
+    CommonDialogCls dialogo;
+    const QString filtro = "Backup (*.pcb)|*.pcb|Planilha (*.xls;*.XLT)|*.xls;*.XLT|Todos os arquivos (*.*)|*.*";
+    const struct {
+        const char* escolhido;
+        const char* esperado;
+    } casos[] = {
+        {"/b/Backup do Zedizovo-Deruvuru 8.0", "/b/Backup do Zedizovo-Deruvuru 8.0.pcb"},
+        {"/b/lista", "/b/lista.pcb"},
+        {"/b/lista.PCB", "/b/lista.PCB"},
+        {"/b/lista.xls", "/b/lista.xls"},
+        {"/b/lista.xlt", "/b/lista.xlt"},
+        {"/b/lista.txt", "/b/lista.txt.pcb"},
+    };
+    for (const auto& c : casos) {
+        fakes.dialogs.ExpectSaveFile(c.escolhido);
+        EXPECT_EQ(dialogo.GetSaveName("Exportar", filtro, "pcb", "", nullptr), c.esperado) << c.escolhido;
+    }
+    // Without a default extension the name stays as chosen.
+    fakes.dialogs.ExpectSaveFile("/b/lista");
+    EXPECT_EQ(dialogo.GetSaveName("Exportar", filtro, "", "", nullptr), "/b/lista");
+}
+
+TEST(CommonDialogCls, SaveNameAsksBeforeReplacingTheFileTheExtensionNames) {
+    FakeServices fakes;
+    CommonDialogCls dialogo;
+    const QString pasta = fakes.shell.Root();
+    QFile existente(pasta + "/lista 8.0.pcb");
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.close();
+    fakes.dialogs.ExpectSaveFile(pasta + "/lista 8.0");
+    fakes.dialogs.ExpectMsgBox(plat::vbNo, "lista 8.0.pcb já existe.\rDeseja substituí-lo?");
+    EXPECT_EQ(dialogo.GetSaveName("Exportar", "Backup|*.pcb", "pcb", "", nullptr), "");
+    fakes.dialogs.ExpectSaveFile(pasta + "/lista 8.0");
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, "lista 8.0.pcb já existe.\rDeseja substituí-lo?");
+    EXPECT_EQ(dialogo.GetSaveName("Exportar", "Backup|*.pcb", "pcb", "", nullptr), pasta + "/lista 8.0.pcb");
 }
 
 TEST(CommonDialogCls, OpenNameRequiresAnExistingFileAndHasNoDefaultExtension) {

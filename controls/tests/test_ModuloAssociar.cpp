@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "controls/ModuloAssociar.h"
@@ -187,4 +188,43 @@ TEST(NomeLongo, LeavesAnAmbiguousOrMissingNameAsGiven) {
         {d + "/Ab/../cd/./y.kwc", d + "/Ab/../Cd/./Y.kwc"},
     };
     for (const Caso& c : casos) EXPECT_EQ(NomeLongo(c.dado), c.esperado) << c.dado.toStdString();
+}
+
+// All types in one go: every package and the one entry written, each cache tool started once, and the icons
+// installed in the user's theme under the names the entry and the packages give.
+TEST_F(Associar, SeveralTypesAtOnceWithTheirIconsRunEachToolOnce) {
+    const QString figura = fakes.shell.Root() + "/doc.png";
+    QImage desenho(48, 48, QImage::Format_ARGB32);
+    desenho.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(desenho.save(figura));
+    const QList<TipoArquivo> tipos = {{"kwc", "Jogo do Zadorira", figura}, {"pcb", "Backup do Zadorira", figura},
+                                      {"pcp", "Sem ícone", ""}};
+    EXPECT_TRUE(AssociarExtensoes(tipos, programa, figura));
+
+    ASSERT_EQ(fakes.shell.ran.size(), 2u);
+    EXPECT_EQ(fakes.shell.ran[0], (QStringList{"update-mime-database", dados + "/mime"}));
+    EXPECT_EQ(fakes.shell.ran[1], (QStringList{"update-desktop-database", dados + "/applications"}));
+
+    const QString desktop = QString::fromUtf8(Ler(entrada));
+    EXPECT_TRUE(desktop.contains("\nMimeType=application/x-zadorira-kwc;application/x-zadorira-pcb;"
+                                 "application/x-zadorira-pcp;\n"))
+        << desktop.toStdString();
+    EXPECT_TRUE(desktop.contains("\nIcon=orlimquarvenich-zadorira\n"));
+    EXPECT_TRUE(QString::fromUtf8(Ler(pacote)).contains(R"(<icon name="application-x-zadorira-kwc"/>)"));
+    EXPECT_FALSE(QString::fromUtf8(Ler(dados + "/mime/packages/orlimquarvenich-zadorira-pcp.xml")).contains("<icon"));
+    for (const int lado : {16, 22, 24, 32, 48}) {
+        const QString pasta = dados + QString("/icons/hicolor/%1x%1/").arg(lado);
+        for (const QString& icone : {pasta + "apps/orlimquarvenich-zadorira.png",
+                                     pasta + "mimetypes/application-x-zadorira-kwc.png",
+                                     pasta + "mimetypes/application-x-zadorira-pcb.png"}) {
+            const QImage png(icone, "PNG");
+            EXPECT_EQ(png.size(), QSize(lado, lado)) << icone.toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(pasta + "mimetypes/application-x-zadorira-pcp.png"));
+    }
+
+    // Nothing new the second time: no file rewritten and no tool started.
+    fakes.shell.ran.clear();
+    EXPECT_TRUE(AssociarExtensoes(tipos, programa, figura));
+    EXPECT_TRUE(fakes.shell.ran.empty());
 }

@@ -336,3 +336,19 @@ TEST_F(FrmImpressora, ShownModallyTheCallerReadsTheFlag) {
 }
 
 }  // namespace
+
+// With the suite's fonts every caption shows whole: the labels end before the lists beside them.
+TEST_F(FrmImpressora, EveryLabelShowsWholeBesideItsList) {
+    frmImpressora d(Modulo());
+    const auto inteiro = [](const QLabel* rotulo) {
+        return rotulo->width() >= rotulo->fontMetrics().horizontalAdvance(rotulo->text());
+    };
+    EXPECT_TRUE(inteiro(d.Label1));
+    EXPECT_TRUE(inteiro(d.lblTamanhos));
+    EXPECT_LT(d.Label1->geometry().right(), d.cmbImpressora->x());
+    EXPECT_LT(d.picTamanhos->x() + d.lblTamanhos->width() - 1, d.cmbTamanho->x());
+    EXPECT_LE(d.cmbImpressora->geometry().right(), d.width() - 8);
+    EXPECT_EQ(d.cmbTamanho->geometry().right(), d.cmbImpressora->geometry().right());
+    for (const QRadioButton* opcao : d.findChildren<QRadioButton*>())
+        EXPECT_GE(opcao->width(), opcao->sizeHint().width()) << opcao->text().toStdString();
+}

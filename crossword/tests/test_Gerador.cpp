@@ -273,7 +273,7 @@ TEST(Gerador, ListThatCannotCrossRestartsUntilCancelled) {
     registrador.cancelar = [&](int) { return registrador.tentativas > 6; };
     EXPECT_FALSE(ColocarRuvuzeze(lista, fakes.random, fakes.clock, registrador).has_value());
     EXPECT_EQ(registrador.tentativas, 7);
-    EXPECT_EQ(fakes.random.Seeds().size(), 7u);
+    EXPECT_EQ(fakes.random.Seeds().size(), 1u);
     EXPECT_LT(colocadas, 7 * NumRuvuzeze);
 }
 
@@ -343,4 +343,26 @@ TEST(Gerador, RenumberingFollowsIdentifierCellsNotBuildingOrder) {
     EXPECT_EQ(palavras(3).PalavraOriginal, "SOL");
     EXPECT_TRUE(grade == antes);
     EXPECT_EQ(grade(2, 4), 3) << "the grid keeps the building numbers";
+}
+
+// A custom set of exactly 26 words on a clock that does not move: reseeding at every fresh start from the same
+// seconds cycled through a few seeds and never finished this set.
+TEST(Gerador, TwentySixWordsFinishWhileTheClockStandsStill) {
+    const QStringList palavras = {
+        "árvore", "feijão", "quiosque", "janela", "kiwi", "rio", "praia", "maçã", "caneta", "zebra", "tomate", "galho",
+        "oceano", "porta", "laranja", "flor", "lua", "yoga", "melancia", "cadeira", "telhado", "cebola", "gato",
+        "cavalo", "folha", "floresta",
+    };
+    plat::testing::FakeServices fakes;
+    fakes.clock.SetTimeOfDay(30000.5);
+    Fixo<PalavraComDicas, NumRuvuzeze> personalizadas;
+    for (int j = 1; j <= NumRuvuzeze; ++j) personalizadas(j) = Registro(palavras[j - 1]);
+    Vetor<PalavraComDicas> lista = ListaPersonalizada(personalizadas);
+    Registrador registrador;
+    // A bound on the fresh starts, so a cycling generator fails here instead of running forever.
+    registrador.cancelar = [&](int) { return registrador.tentativas > 3000; };
+    const auto cruzada = ColocarRuvuzeze(lista, fakes.random, fakes.clock, registrador);
+    ASSERT_TRUE(cruzada.has_value()) << registrador.tentativas << " fresh starts";
+    EXPECT_EQ(fakes.random.Seeds(), std::vector<double>{30000.5});
+    VerificarCruzada(*cruzada, lista);
 }

@@ -81,6 +81,19 @@ TEST(ImportarPalavras, ReadsWindows1252TextWithAccents) {
                                    Registro("CORAÇÃO", "bate", "órgão", "cardio"));
 }
 
+// The Linux default, with or without the byte-order mark; the list still stores the code page.
+TEST(ImportarPalavras, ReadsUtf8TextWithAccents) {
+    for (const QByteArray& marca : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        plat::RecordFile arquivo;
+        const QString texto = QStringLiteral("árvore;dá sombra;tem raízes;é lenhosa\r\nCORAÇÃO;bate;órgão;cardio\r\n");
+        const ResultadoImportacao r = ImportarPalavras(marca + texto.toUtf8(), u';', arquivo);
+        EXPECT_EQ(r.Aviso, "");
+        EXPECT_EQ(r.Adicionadas, 2);
+        EXPECT_EQ(arquivo.Bytes(), Registro("ÁRVORE", "dá sombra", "tem raízes", "é lenhosa") +
+                                       Registro("CORAÇÃO", "bate", "órgão", "cardio"));
+    }
+}
+
 TEST(ImportarPalavras, TrimsWordAndHintsAndCountsLengthsWithTheirBlanks) {
     const Importacao i = Importar(" casa ;  lar ; moradia;abrigo  \n" + QString(16, u'A') + ";a;b;c\n;;;\n");
     EXPECT_EQ(i.resultado.Adicionadas, 2);

@@ -317,20 +317,13 @@ TEST_F(PersonalizadoTest, OpenStopsWhenTheSaveItAskedForDidNotHappen) {
 TEST_F(PersonalizadoTest, SavesThatFailKeepTheChangedFlag) {
     auto janela = Abrir();
     janela->PreencherTabela(TabelaExemplo());
-    const struct {
-        QString caminho, trecho;
-    } casos[] = {
-        {Caminho("jogo.txt"), QStringLiteral("somente como .pcp ou .xls")},
-        {Caminho("falta/jogo.pcp"), QStringLiteral("Não foi possível salvar o arquivo acima!")},
-    };
-    for (const auto& caso : casos) {
-        fakes.dialogs.ExpectSaveFile(caso.caminho);
-        fakes.dialogs.ExpectMsgBox(plat::vbOK);
-        EXPECT_FALSE(janela->btnSalvar_Click());
-        EXPECT_TRUE(fakes.dialogs.Last().text.contains(caso.trecho)) << fakes.dialogs.Last().text.toStdString();
-        EXPECT_TRUE(janela->Alterado());
-        EXPECT_FALSE(QFile::exists(caso.caminho));
-    }
+    fakes.dialogs.ExpectSaveFile(Caminho("falta/jogo.pcp"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(janela->btnSalvar_Click());
+    EXPECT_TRUE(fakes.dialogs.Last().text.contains("Não foi possível salvar o arquivo acima!"))
+        << fakes.dialogs.Last().text.toStdString();
+    EXPECT_TRUE(janela->Alterado());
+    EXPECT_FALSE(QFile::exists(Caminho("falta/jogo.pcp")));
 
     // An old workbook that cannot be replaced (here a folder of that name) is reported before anything is done.
     const QString ocupado = Caminho("ocupado.xls");

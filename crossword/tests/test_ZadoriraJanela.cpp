@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/EditarRuvuzeze.h"
 #include "crossword/Zadorira.h"
+#include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
 
@@ -86,9 +88,41 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(janela->HotMenuCtl->lblItem(n).Caption, ItensMenuInicial()[n - 1]);
     EXPECT_EQ(janela->HotMenuCtl->ItemColor(), static_cast<plat::OleColor>(janela->picDicas->Point(0, 0)));
     EXPECT_EQ(janela->HotMenuCtl->BackColor(), plat::vbButtonFace);
-    // No file named: the three file types are registered.
+    // No file named: the three file types are registered once the window has painted.
+    QCoreApplication::processEvents();
     const QString registrado = Registrado();
     for (const char* tipo : {"kwc", "pcp", "pcb"}) EXPECT_TRUE(registrado.contains(QString("*.") + tipo)) << tipo;
+}
+
+// A first start paints its window before it writes the file types; then each cache tool starts once and the
+// program's icon and the three document icons are in the user's theme, named by the entry and the types.
+TEST_F(Janela, FirstStartRegistersTheTypesWithTheirIconsAfterTheFirstPaint) {
+    Iniciar();
+    EXPECT_TRUE(Registrado().isEmpty());
+    janela->grab();
+    EXPECT_TRUE(Registrado().isEmpty());
+    QCoreApplication::processEvents();
+
+    const QString dados = fakes.shell.DataHome();
+    ASSERT_EQ(fakes.shell.ran.size(), 2u);
+    EXPECT_EQ(fakes.shell.ran[0].front(), "update-mime-database");
+    EXPECT_EQ(fakes.shell.ran[1].front(), "update-desktop-database");
+    QFile entrada(dados + "/applications/orlimquarvenich-zadorira.desktop");
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
+    const QString desktop = QString::fromUtf8(entrada.readAll());
+    EXPECT_TRUE(desktop.contains("\nIcon=orlimquarvenich-zadorira\n")) << desktop.toStdString();
+    for (const char* tipo : {"kwc", "pcp", "pcb"}) {
+        QFile pacote(dados + "/mime/packages/orlimquarvenich-zadorira-" + tipo + ".xml");
+        ASSERT_TRUE(pacote.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(pacote.readAll()).contains(QString(R"(<icon name="application-x-zadorira-%1"/>)").arg(tipo)));
+    }
+    for (const int lado : {16, 22, 24, 32, 48}) {
+        const QString pasta = dados + QString("/icons/hicolor/%1x%1/").arg(lado);
+        EXPECT_EQ(QImage(pasta + "apps/orlimquarvenich-zadorira.png").size(), QSize(lado, lado)) << lado;
+        for (const char* tipo : {"kwc", "pcp", "pcb"})
+            EXPECT_EQ(QImage(pasta + "mimetypes/application-x-zadorira-" + tipo + ".png").size(), QSize(lado, lado))
+                << lado << tipo;
+    }
 }
 
 TEST_F(Janela, UnreadableSettingsEndTheProgramBeforeTheWindowShows) {
@@ -123,9 +157,20 @@ TEST_F(Janela, LayoutFollowsTheScreenHeight) {
         EXPECT_EQ(m.TamanhoCelula, c.celula);
         EXPECT_EQ(j.lblDica[2]->y() - j.lblDica[1]->y(), c.espaco);
         EXPECT_EQ(j.isMaximized(), c.maximizada);
+        // Only the small screen's maximised window may change size.
+        EXPECT_EQ(j.minimumSize() == j.maximumSize(), !c.maximizada);
         if (c.altura == 600) {
             EXPECT_EQ(j.pos(), QPoint(8, 4));
         }
+        if (!c.maximizada) {
+            EXPECT_EQ(j.maximumSize(), j.size());
+            m.TelaGrande = false;
+            j.AjustarTela();
+            EXPECT_EQ(j.minimumSize(), QSize(640 - plat::MolduraLargura(), 480 - plat::MolduraAltura()));
+            EXPECT_EQ(j.maximumSize(), j.minimumSize());
+            m.TelaGrande = true;
+        }
+        EXPECT_FALSE(j.windowFlags() & Qt::WindowMaximizeButtonHint);
         j.close();
         // A small screen writes the large board off at exit.
         EXPECT_EQ(*Guardado("Tela Grande"), QString(c.telaGrande ? "True" : "False"));

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -453,3 +455,39 @@ TEST_F(Jogo, DeveloperKeysAndTheEndOfTheGame) {
 }
 
 }  // namespace
+
+// After the menus were used from the keyboard the menu bar may keep the focus; plain letters still pick words and
+// only Alt opens a menu by its letter.
+TEST_F(Jogo, LetterKeysPickWordsAfterKeyboardUseOfTheMenus) {
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    const auto alvo = [&]() -> QWidget* {
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+        return QApplication::focusWidget() ? QApplication::focusWidget() : &janela;
+    };
+    const auto aberto = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+
+    QTest::keyClick(alvo(), Qt::Key_J, Qt::AltModifier);
+    ASSERT_TRUE(aberto());
+    EXPECT_EQ(aberto()->objectName(), "menuArquivo");
+    QTest::keyClick(alvo(), Qt::Key_Escape);
+    QTest::keyClick(alvo(), Qt::Key_Escape);
+    ASSERT_FALSE(aberto());
+
+    QTest::keyClick(alvo(), Qt::Key_C, Qt::NoModifier);
+    EXPECT_FALSE(aberto());
+    EXPECT_TRUE(modulo.Digitando);
+    EXPECT_EQ(modulo.PalavraAtual, 3);
+    Tecla(Qt::Key_Escape, QStringLiteral("\x1b"));
+
+    QTest::keyClick(alvo(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(aberto());
+    EXPECT_EQ(aberto()->objectName(), "menuEditar");
+    QTest::keyClick(alvo(), Qt::Key_Escape);
+    QTest::keyClick(alvo(), Qt::Key_Escape);
+    ASSERT_FALSE(aberto());
+    QTest::keyClicks(alvo(), QStringLiteral("ej"));
+    EXPECT_FALSE(aberto());
+    EXPECT_EQ(modulo.PalavraAtual, 5);
+    EXPECT_EQ(modulo.TextoDigitado, "J--");
+}

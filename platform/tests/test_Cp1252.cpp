@@ -47,3 +47,23 @@ TEST(Cp1252, ChrAndAscRejectWhatTheyCannotTake) {
 }
 
 }  // namespace
+
+// Outside text files: UTF-8 when it is valid and needs it (or has the mark), the code page otherwise.
+TEST(Cp1252, TextFilesFromOutsideReadAsUtf8OrTheCodePage) {
+    const struct {
+        QByteArray bytes;
+        bool prefixo;
+        QString esperado;
+    } casos[] = {
+        {"CASA;a;b;c", false, QStringLiteral("CASA;a;b;c")},
+        {"MA\xC3\x87\xC3\x83;x", false, QStringLiteral("MAÇÃ;x")},
+        {"\xEF\xBB\xBF" "CASA", false, QStringLiteral("CASA")},
+        {"\xEF\xBB\xBFP\xC3\x83O", false, QStringLiteral("PÃO")},
+        {"MA\xC7\xC3;x", false, QStringLiteral("MAÇÃ;x")},     // Windows-1252: not valid UTF-8
+        {"\xC3\x87" "A\xC3", false, QStringLiteral("Ã‡AÃ")},   // a cut character in a whole file
+        {"\xC3\x87" "A\xC3", true, QStringLiteral("ÇA")},      // ... or at the end of a file's start
+        {"\xE2\x82\xAC" "1", false, QStringLiteral("€1")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(plat::FromUtf8OrCp1252(c.bytes, c.prefixo), c.esperado) << c.bytes.toHex().constData();
+}
