@@ -1,4 +1,4 @@
-// The 208 compiled-in edge curves: their form, the group rules, the counts and reaches, and the Part's first curve.
+// The 208 compiled-in edge curves: their form, the group rules, the counts and reaches, and the first curve as it was given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
