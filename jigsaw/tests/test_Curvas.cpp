@@ -37,7 +37,9 @@ TEST(DazoveCurvas, EveryCurveIsAChainAcrossTheCellOnItsStrip) {
                 SCOPED_TRACE(testing::Message() << (horizontal ? "H " : "V ") << RecursoDaCurva(n, horizontal, pequenas).numero);
                 std::vector<QPoint> c = Curva(n, horizontal, pequenas);
                 if (!horizontal) c = Transposta(c);
-                const int esperado = (pequenas ? PontosPequenas : PontosGrandes)[(n - 1) / 4];
+                // Through a pointer: GCC 12's sanitizer build misread an element of a conditional of two arrays.
+                const int* const pontos = pequenas ? PontosPequenas : PontosGrandes;
+                const int esperado = pontos[(n - 1) / 4];
                 ASSERT_EQ(static_cast<int>(c.size()), esperado);
                 EXPECT_EQ(c.front(), QPoint(0, h));
                 EXPECT_EQ(c.back(), QPoint(g.Celula - 1, h));
