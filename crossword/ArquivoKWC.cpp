@@ -1,7 +1,6 @@
 // The crossword's saved game: writing its elements, and reading them back into a checked temporary.
 #include "crossword/ArquivoKWC.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "controls/Contato.h"
 #include "controls/SalvarJogo.h"
+#include "platform/ArquivoPequeno.h"
 #include "platform/Runtime.h"
 
 namespace zadorira {
@@ -259,11 +259,9 @@ LeituraKWC LerArquivoKWC(const QString& caminho) {
     }
     return Ler(assinatura, [&caminho] {
         // Only what the array can span is read, so a huge file named ".kwc" costs no more memory than a real one.
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::ReadOnly)) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
-        const QByteArray bytes = arquivo.read(MaiorArquivoKWC);
-        if (arquivo.error() != QFileDevice::NoError) throw plat::RuntimeError(plat::errPathFileAccess, arquivo.errorString());
-        return plat::JogoSalvo::Decode(bytes, ElementosKWC);
+        const plat::ArquivoLido lido = plat::LerInicioDeArquivo(caminho, MaiorArquivoKWC);
+        if (!lido.Ok()) throw plat::RuntimeError(plat::errPathFileAccess, lido.erro);
+        return plat::JogoSalvo::Decode(lido.bytes, ElementosKWC);
     });
 }
 
