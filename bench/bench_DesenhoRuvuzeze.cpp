@@ -47,9 +47,41 @@ void Redesenho(benchmark::State& state, int tipo) {
     }
 }
 
+// The buttons style drawn through the picture box's own methods (Line, Line B, PSet, Print, TextWidth), as a
+// program without the canvas would draw it: they should cost no more than the canvas calls they wrap.
+void BM_BotoesPelosMetodosDaFigura(benchmark::State& state) {
+    plat::testing::FakeServices fakes;
+    plat::PictureBox figura;
+    figura.SetBorderStyle(plat::PictureBox::vbBSNone);
+    figura.SetScaleMode(plat::PictureBox::vbPixels);
+    figura.resize(444, 502);
+    figura.SetFont(plat::Font{QStringLiteral("Courier New"), 10});
+    const int t = 19;
+    const plat::OleColor claro = plat::RGB(64, 128, 192), escuro = plat::RGB(32, 32, 64);
+    for (auto _ : state) {
+        figura.SetBackColor(plat::vbButtonFace);
+        figura.Line(0, 0, 22 * t, 25 * t, plat::RGB(0, 64, 128), plat::PictureBox::BoxFilled);
+        for (int i = 1; i <= 22; ++i)
+            for (int j = 1; j <= 25; ++j) {
+                const double x0 = (i - 1) * t, y0 = (j - 1) * t, x1 = i * t, y1 = j * t;
+                figura.Line(x0, y0, x1, y1, plat::RGB(32, 32, 32), plat::PictureBox::Box);
+                figura.Line(x0 + 1, y0 + 1, x1 - 1, y1 - 1, claro, plat::PictureBox::Box);
+                figura.Line(x0 + 1, y1 - 1, x1 - 1, y1 - 1, escuro);
+                figura.Line(x1 - 1, y0 + 1, x1 - 1, y1 - 1, escuro);
+                figura.PSet(x1 - 1, y1 - 1, escuro);
+                const QString letra(QChar(u'A' + (i * 7 + j * 3) % 26));
+                figura.SetCurrentX((t - figura.TextWidth(letra)) / 2 + x0);
+                figura.SetCurrentY((t - figura.TextHeight(letra)) / 2 + y0 + 1);
+                figura.Print(letra);
+            }
+        benchmark::DoNotOptimize(figura.Image().constBits());
+    }
+}
+
 void BM_RedesenharBotoes(benchmark::State& state) { Redesenho(state, 1); }
 void BM_RedesenharRelevo(benchmark::State& state) { Redesenho(state, 2); }
 void BM_RedesenharPersonalizado(benchmark::State& state) { Redesenho(state, 3); }
+BENCHMARK(BM_BotoesPelosMetodosDaFigura)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedesenharBotoes)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedesenharRelevo)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RedesenharPersonalizado)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
