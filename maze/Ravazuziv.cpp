@@ -55,6 +55,7 @@ Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
     CarregarFiguras();
     CriarControles();
     CriarMenus();
+    PrepararJogo();
 }
 
 Ravazuziv::~Ravazuziv() = default;

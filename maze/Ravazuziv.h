@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "maze/ModRavazuziv.h"
@@ -24,6 +25,8 @@ class TimerControl;
 namespace ravazuziv {
 
 class Aguarde;
+class Final;
+struct Copia;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -47,6 +50,20 @@ public:
     void DesenharRalo();
     void PintarCaminho();
     void VerApagarSombra(int Coluna, int Linha);
+
+    // ---- Play: the keys, the repeat and water timers, a step, the end of a game ----
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Movimentar(int Tecla, int Jogador);
+    void Perdeu(int Jogador);
+    void VerAgua(int Jogador);
+    void Picture6_MouseDown(int Button, int Shift, double X, double Y);
+    // Shift+Ctrl+Alt+F during a game calls it to show the solution path.
+    std::function<void()> ExibirCaminho;
+    // The end-of-game window while it is shown, or nullptr.
+    Final* JanelaFinal() const;
 
     // ---- Menus ----
     void menuArquivoNovo_Click();
@@ -96,6 +113,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void CarregarFiguras();
@@ -109,11 +128,18 @@ private:
     // The colour dialog with both timers stopped; true when a colour was chosen into cor.
     bool EscolherCor(std::int32_t& cor);
     CommonDialogCls& Dialogo();
+    // Ties the timers and the water clock to their handlers.
+    void PrepararJogo();
+    void Vencer(int Jogador);
+    // Shows the end-of-game window; true when the player asked for a new maze.
+    bool MostrarFinal(const QString& mensagem, const QString& legenda, const QImage* figura);
+    void Copiar(const Copia& copia);
 
     ModRavazuziv& modulo_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     QMenu* menuConfigurar_ = nullptr;
     QPointer<Teclas> teclas_;
+    QPointer<Final> final_;
     // Set when the program was ended at the time-out question: nothing more may be written.
     bool encerrado_ = false;
 };
