@@ -26,6 +26,10 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& text
     auto* rotulo = new QLabel(texto, pai);
     rotulo->setObjectName(QString::fromLatin1(nome));
     rotulo->setGeometry(x, y, 129, 17);
+    // The question was laid out for a narrower face than the one that stands in for it; the condensed cut fits.
+    QFont fonte = rotulo->font();
+    fonte.setStretch(QFont::Condensed);
+    rotulo->setFont(fonte);
     return rotulo;
 }
 
