@@ -5,9 +5,9 @@
 #include "maze/Final.h"
 #include "maze/Movimento.h"
 #include "maze/Ravazuziv.h"
+#include "platform/Keyboard.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
-#include "platform/Keyboard.h"
 #include "platform/Services.h"
 
 namespace ravazuziv {
