@@ -24,6 +24,7 @@ class TimerControl;
 namespace ravazuziv {
 
 class Aguarde;
+class Resposta;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -68,6 +69,19 @@ public:
     void Picture1_DblClick() { menuAjudaAutor_Click(); }
     void CheckMenu();
 
+    // ---- Files, the solution and printing ----
+    void menuArquivoAbrir_Click();
+    void menuArquivoSalvar_Click();
+    void menuArquivoImprimir_Click();
+    void menuAjudaSolucao_Click();
+    // Reads a maze file and starts a game on it; a file that fails any check changes nothing.
+    void AbrirRavazuziv(const QString& NomeArquivo);
+    // Draws both players' solution walks straight onto the board.
+    void ExibirCaminho();
+    void Imprimir();
+    // The open solution window, or nullptr.
+    Resposta* JanelaResposta() const;
+
     // The menu item of that control name, or nullptr.
     QAction* Acao(const QString& nome) const;
     QMenu* menuConfigurar() const { return menuConfigurar_; }
@@ -102,7 +116,7 @@ private:
     void CriarControles();
     void CriarMenus();
     void Form_Unload();
-    // Closes the About box and the key-help window.
+    // Closes the About box, the key-help window and the solution window.
     void DescarregarJanelas();
     void Dificuldade(int nivel);
     void InverterOpcao(bool ModRavazuziv::*opcao);
@@ -114,6 +128,7 @@ private:
     std::unique_ptr<CommonDialogCls> dialogo_;
     QMenu* menuConfigurar_ = nullptr;
     QPointer<Teclas> teclas_;
+    QPointer<Resposta> resposta_;
     // Set when the program was ended at the time-out question: nothing more may be written.
     bool encerrado_ = false;
 };
