@@ -13,6 +13,7 @@
 
 #include "maze/tests/LabirintoTeste.h"
 #include "maze/tests/RavazuzivTeste.h"
+#include "testing/FakePrinter.h"
 #include "testing/FileHelpers.h"
 
 namespace ravazuziv::teste {
@@ -233,8 +234,15 @@ TEST_F(ArquivoRavazuziv, StartedWithAnInvalidFileTheBoardStaysEmptyUntilNovo) {
         for (int x = 0; x < tabuleiro.width(); x += 7)
             ASSERT_EQ(Pixel(tabuleiro, x, y), Cor(static_cast<std::int32_t>(plat::vbButtonFace))) << x << "," << y;
     // Saving and printing wait for a maze.
+    plat::testing::FakePrinter impressora;
+    impressora.printers = {plat::testing::FakePrinter::Device(QStringLiteral("LASER"))};
+    impressora.outputFile = Caminho(QStringLiteral("pagina.pdf"));
+    plat::Current().printer = &impressora;
     janela->menuArquivoSalvar_Click();
     janela->menuArquivoImprimir_Click();
+    EXPECT_EQ(impressora.documentsEnded + impressora.documentsKilled, 0);
+    EXPECT_TRUE(impressora.paperAssignments.empty());
+    plat::Current().printer = nullptr;
     janela->menuArquivoNovo_Click();
     EXPECT_EQ(Novos(), 1);
     EXPECT_TRUE(modulo.RavazuzivPronto);
