@@ -1,5 +1,5 @@
 // The solution: the miniature in its window, how that window opens and closes, and the walks drawn on the board.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTest>
 
 #include "maze/Resposta.h"
@@ -117,10 +117,14 @@ TEST_F(Solucao, TheWindowSitsBesideTheMainOneOpensOnceAndClosesOnAKeyAClickOrANe
     Descartar();
     EXPECT_EQ(janela->JanelaResposta(), nullptr);
 
-    // The timers go on meanwhile; a new maze closes the window.
+    // The timers go on meanwhile; a new maze closes the window, and so does minimising.
     janela->menuAjudaSolucao_Click();
     EXPECT_TRUE(janela->Timer2->Enabled());
     janela->menuArquivoNovo_Click();
+    Descartar();
+    EXPECT_EQ(janela->JanelaResposta(), nullptr);
+    janela->menuAjudaSolucao_Click();
+    janela->setWindowState(Qt::WindowMinimized);
     Descartar();
     EXPECT_EQ(janela->JanelaResposta(), nullptr);
 }
