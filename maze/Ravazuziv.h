@@ -27,6 +27,7 @@ namespace ravazuziv {
 class Aguarde;
 class Final;
 struct Copia;
+class Resposta;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -60,8 +61,6 @@ public:
     void Perdeu(int Jogador);
     void VerAgua(int Jogador);
     void Picture6_MouseDown(int Button, int Shift, double X, double Y);
-    // Shift+Ctrl+Alt+F during a game calls it to show the solution path.
-    std::function<void()> ExibirCaminho;
     // The end-of-game window while it is shown, or nullptr.
     Final* JanelaFinal() const;
 
@@ -84,6 +83,19 @@ public:
     void menuAjudaTeclas_Click();
     void Picture1_DblClick() { menuAjudaAutor_Click(); }
     void CheckMenu();
+
+    // ---- Files, the solution and printing ----
+    void menuArquivoAbrir_Click();
+    void menuArquivoSalvar_Click();
+    void menuArquivoImprimir_Click();
+    void menuAjudaSolucao_Click();
+    // Reads a maze file and starts a game on it; a file that fails any check changes nothing.
+    void AbrirRavazuziv(const QString& NomeArquivo);
+    // Draws both players' solution walks straight onto the board.
+    void ExibirCaminho();
+    void Imprimir();
+    // The open solution window, or nullptr.
+    Resposta* JanelaResposta() const;
 
     // The menu item of that control name, or nullptr.
     QAction* Acao(const QString& nome) const;
@@ -121,7 +133,7 @@ private:
     void CriarControles();
     void CriarMenus();
     void Form_Unload();
-    // Closes the About box and the key-help window.
+    // Closes the About box, the key-help window and the solution window.
     void DescarregarJanelas();
     void Dificuldade(int nivel);
     void InverterOpcao(bool ModRavazuziv::*opcao);
@@ -140,6 +152,7 @@ private:
     QMenu* menuConfigurar_ = nullptr;
     QPointer<Teclas> teclas_;
     QPointer<Final> final_;
+    QPointer<Resposta> resposta_;
     // Set when the program was ended at the time-out question: nothing more may be written.
     bool encerrado_ = false;
 };

@@ -43,7 +43,7 @@ void Ravazuziv::Form_KeyDown(int KeyCode, int Shift) {
     ModRavazuziv& m = modulo_;
     if (!m.Jogando) return;
     if (Shift == (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask) && KeyCode == 70) {
-        if (ExibirCaminho) ExibirCaminho();
+        ExibirCaminho();
         return;
     }
     if (!m.Dupla) {

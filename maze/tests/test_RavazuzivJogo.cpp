@@ -147,17 +147,20 @@ TEST_F(Jogo, X11sAutoRepeatPairsThroughTheRealKeyboardStepLikeAPlainHold) {
 
 TEST_F(Jogo, ShiftCtrlAltFShowsTheSolutionOnlyDuringAGame) {
     Comecar(1, false, false);
-    int chamadas = 0;
-    janela->ExibirCaminho = [&] { ++chamadas; };
+    // The path is drawn over the board: the board's picture changes and nobody moves.
+    const QImage antes = janela->Picture1->Image();
     const auto todas = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     Enviar(QEvent::KeyPress, Qt::Key_F, false, todas);
-    EXPECT_EQ(chamadas, 1);
+    const QImage comCaminho = janela->Picture1->Image();
+    EXPECT_NE(comCaminho, antes);
     EXPECT_EQ(Passos(0), 0);
     Enviar(QEvent::KeyPress, Qt::Key_F, false, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(Passos(0), 1);
     modulo.Jogando = false;
+    janela->Picture1->Cls();
+    const QImage limpo = janela->Picture1->Image();
     Enviar(QEvent::KeyPress, Qt::Key_F, false, todas);
-    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(janela->Picture1->Image(), limpo) << "no path drawn once the game is over";
 }
 
 // ---- The end of a game ----
