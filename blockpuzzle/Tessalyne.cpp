@@ -244,6 +244,7 @@ bool Tessalyne::Form_Load() {
     m_.TipoSelecionado = 0;
     AlterarCursor();
     AtualizarMenus();
+    ArquivosRecentes();
 
     if (telaPequena) {
         setMinimumSize(0, 0);
@@ -262,9 +263,8 @@ bool Tessalyne::Form_Load() {
         ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
                                          programa + QStringLiteral(",1"));
         menuArquivoNovo_Click();
-    } else {
-        // Opening the named game comes with the saved games.
-        m_.ArquivoAtual = plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
+    } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
+        GravarRecentes();
     }
     return true;
 }

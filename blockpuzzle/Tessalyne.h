@@ -101,8 +101,22 @@ public:
     void menuAjudaInformacoes_Click();
     // The menus' enabling rules from the game state.
     void AtualizarMenus();
+
+    // ---- Saved games and recent files ----
+    // Reads the saved game at caminho and shows it; a file that is missing, refused or damaged gets its message
+    // and changes nothing, ArquivoAtual included. True when the game was opened.
+    bool AbrirTSY(const QString& caminho);
+    // Writes the game to ArquivoAtual; false, with the failed-save message, when it was not written.
+    bool SalvarTSY();
+    // The open dialog: the chosen path (sets NomeAbrirDefinido), or an empty text when it was cancelled.
+    QString NomeAbrirTSY();
+    // The save dialog: a chosen path goes to ArquivoAtual and sets NomeDefinido.
     void NomeTSY();
-    void SalvarTSY();
+    void GravarRecentes();
+    void ArquivosRecentes();
+    void menuArquivoRecente_Click(int Index);
+    void menuArquivoExcluirRecentes_Click();
+    CommonDialogCls& Dialogo();
 
     // The menu item of that control name, or nullptr.
     QAction* Acao(const QString& nome) const;
@@ -143,7 +157,6 @@ private:
     // The markers as the state says: visibility and colours.
     void AplicarMarcadores();
     void SimbolosDaPaleta(plat::PictureBox& pic, int figura, int orientacao, int classe);
-    CommonDialogCls& Dialogo();
 
     ModTessalyne& m_;
     std::unique_ptr<CommonDialogCls> dialogo_;
@@ -156,6 +169,7 @@ private:
     std::array<QPixmap, 7> figurasCursor_;
     QMenu* menuArquivo_ = nullptr;
     QMenu* menuEditar_ = nullptr;
+    std::array<QAction*, 5> menuArquivoRecente{};  // 1..4
 };
 
 }  // namespace tessalyne
