@@ -1,6 +1,7 @@
 // The ".tsy" saved game without a window: the round trip, the bytes of the layout, the files refused and the
 // finished or given-up games that must still open.
 #include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,23 @@ TEST_F(ArquivoTSY, TheFileReaderReadsWhatWasWrittenAndCountsAnUnreadableFileAsDa
     plat::testing::WriteBytes(caminho, Bytes());
     EXPECT_EQ(LerArquivoTSY(caminho).jogo, jogo);
     EXPECT_EQ(LerArquivoTSY(dir.filePath("nenhum.tsy")).resultado, ResultadoLeituraTSY::Danificado);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArquivoTSYSementes, TheFuzzersSeedsAreWhatTheirNamesSay) {
+    // The seeds lie beside the tests, two folders up from their data folder.
+    const QString corpus = QDir::cleanPath(qEnvironmentVariable("ZZ_TEST_DATA") + QStringLiteral("/../../fuzz/corpus")) + u'/';
+    for (const char* nome : {"em-jogo", "desistido", "monominos"}) {
+        const LeituraTSY lido = LerArquivoTSY(corpus + QString::fromLatin1(nome));
+        EXPECT_EQ(lido.resultado, ResultadoLeituraTSY::Carregado) << nome;
+    }
+    EXPECT_EQ(LerArquivoTSY(corpus + QStringLiteral("outro-programa")).resultado, ResultadoLeituraTSY::AssinaturaInvalida);
+    const LeituraTSY desistido = LerArquivoTSY(corpus + QStringLiteral("desistido"));
+    ASSERT_TRUE(desistido.jogo);
+    EXPECT_GT(desistido.jogo->SegundosDecorridos, SegundosAnulados);
 }
 
 }  // namespace
