@@ -31,6 +31,7 @@ namespace tessalyne {
 class Ajuda;
 class CriarNovo;
 class HallFama;
+class Personalizar;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -124,6 +125,7 @@ public:
     Ajuda* JanelaAjuda() const { return ajuda_.get(); }
     CriarNovo* JanelaCriarNovo() const { return criarNovo_.get(); }
     HallFama* JanelaHallFama() const { return hallFama_.get(); }
+    Personalizar* JanelaPersonalizar() const { return personalizar_.get(); }
     const QCursor& CursorDoTipo(int tipo) const { return Image1[static_cast<size_t>(tipo)]; }
 
     // ---- Controls, by their names ----
@@ -142,6 +144,9 @@ public:
     std::array<plat::Shape*, 4> Shape1{};
     plat::PictureBox* Picture9 = nullptr;
     QImage Picture10, Picture11, Picture6, Picture4, Picture7;
+    // The work image of a custom figure and the box its file is loaded into.
+    QImage Picture12;
+    plat::PictureBox* Picture13 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +168,7 @@ private:
     std::unique_ptr<Ajuda> ajuda_;
     std::unique_ptr<CriarNovo> criarNovo_;
     std::unique_ptr<HallFama> hallFama_;
+    std::unique_ptr<Personalizar> personalizar_;
     // The settings were found unreadable and deleted: shut-down must not write them back.
     bool configuracaoExcluida_ = false;
     std::array<QCursor, 7> Image1;

@@ -7,6 +7,7 @@
 #include "blockpuzzle/CriarNovo.h"
 #include "blockpuzzle/Desenho.h"
 #include "blockpuzzle/HallFama.h"
+#include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
@@ -110,7 +111,8 @@ void Tessalyne::menuEditarHall_Click() {
 }
 
 void Tessalyne::menuEditarSimbolos_Click() {
-    // The custom-symbols dialog comes with the custom set.
+    if (!personalizar_) personalizar_ = std::make_unique<Personalizar>(*this);
+    personalizar_->Form_Load();
 }
 
 void Tessalyne::menuEditarDesistir_Click() {
