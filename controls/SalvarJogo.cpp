@@ -34,6 +34,11 @@ QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela) {
     return janela.Dialogo().GetOpenName(formato.tituloAbrir, formato.filtroAbrir, QString(), janela.Janela());
 }
 
+int AvisarFalhaSalvar(const QString& caminho, const QString& motivo, const QString& titulo) {
+    return plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
+                        plat::vbExclamation | plat::vbOKOnly, titulo);
+}
+
 bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, const PreencherJogo& preencher,
                      int* resposta) {
     QString motivo;
@@ -47,8 +52,7 @@ bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, co
     } catch (const std::exception& e) {
         motivo = QString::fromLocal8Bit(e.what());
     }
-    const int r = plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
-                               plat::vbExclamation | plat::vbOKOnly, formato.tituloMensagens);
+    const int r = AvisarFalhaSalvar(caminho, motivo, formato.tituloMensagens);
     if (resposta) *resposta = r;
     return false;
 }
