@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include "jigsaw/ArquivoQCE.h"
 #include "jigsaw/Partes.h"
 #include "testing/Fakes.h"
@@ -23,6 +25,14 @@ inline JogoQCE JogoNovo(const QByteArray& figura, int colunas, int linhas, int d
     m.Dificuldade = std::int16_t(dificuldade);
     m.PartesIniciais = std::int16_t(4 - dificuldade);
     return JogoAtual(m);
+}
+
+// The same game with piece p placed and out of the tray, as after a snap.
+inline void Encaixar(JogoQCE& j, int p) {
+    j.Partes[size_t(p)].Encaixada = -1;
+    auto fim = std::remove(j.ListaRolagem.begin(), j.ListaRolagem.end(), std::int16_t(p));
+    std::fill(fim, j.ListaRolagem.end(), std::int16_t(-1));
+    --j.PartesNaRolagem;
 }
 
 }  // namespace dazove::testes

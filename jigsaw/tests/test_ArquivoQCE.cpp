@@ -10,9 +10,11 @@
 
 #include "jigsaw/ArquivoQCE.h"
 #include "jigsaw/Partes.h"
+#include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Fakes.h"
 
 using namespace dazove;
+using dazove::testes::Encaixar;
 
 namespace {
 
@@ -39,14 +41,6 @@ JogoQCE Jogo(int colunas = 4, int linhas = 3, bool pequenas = false) {
     m.TopoTabuleiro = 40;
     m.EsquerdaTabuleiro = 300;
     return JogoAtual(m);
-}
-
-// The same game with piece p placed and out of the tray, as after a snap.
-void Encaixar(JogoQCE& j, int p) {
-    j.Partes[size_t(p)].Encaixada = -1;
-    auto fim = std::remove(j.ListaRolagem.begin(), j.ListaRolagem.end(), std::int16_t(p));
-    std::fill(fim, j.ListaRolagem.end(), std::int16_t(-1));
-    --j.PartesNaRolagem;
 }
 
 std::int16_t I16(const QByteArray& b, qsizetype pos) { return qFromLittleEndian<qint16>(b.constData() + pos); }
