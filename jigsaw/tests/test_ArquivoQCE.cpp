@@ -12,6 +12,7 @@
 #include "jigsaw/Partes.h"
 #include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Fakes.h"
+#include "testing/FileHelpers.h"
 
 using namespace dazove;
 using dazove::testes::Encaixar;
@@ -224,4 +225,25 @@ TEST(ArquivoQCE, TemporaryNameKeepsOnlyLettersAndDigitsOfTheExtension) {
         {9, QStringLiteral(".e\u00e7/\\ \t"), "Tmp_9.e"},
     };
     for (const auto& [ticks, extensao, nome] : casos) EXPECT_EQ(NomeTemporario(ticks, extensao), nome) << nome.toStdString();
+}
+
+TEST(ArquivoQCE, SampleFilesReadAsTheirNamesSay) {
+    const QString pasta = qEnvironmentVariable("ZZ_TEST_DATA");
+    const std::vector<std::pair<const char*, bool>> casos = {
+        {"novo-2x2.qce", true},     {"jogando-4x3.qce", true}, {"completo-3x2.qce", true},
+        {"pequenas-9x9.qce", true}, {"espaco-antes.qce", true}, {"versao-1.0.qce", false},
+    };
+    for (const auto& [nome, aceito] : casos) {
+        const QByteArray b = plat::testing::ReadBytes(pasta + "/" + nome);
+        ASSERT_FALSE(b.isEmpty()) << nome;
+        const auto lido = DecodificarQCE(b);
+        EXPECT_EQ(lido.has_value(), aceito) << nome;
+        if (lido) {
+            EXPECT_EQ(DecodificarQCE(CodificarQCE(*lido)), lido) << nome;
+        }
+    }
+    const auto pequenas = DecodificarQCE(plat::testing::ReadBytes(pasta + "/pequenas-9x9.qce"));
+    ASSERT_TRUE(pequenas);
+    EXPECT_TRUE(pequenas->Pequenas);
+    EXPECT_EQ(pequenas->PartesNaRolagem, 80);
 }
