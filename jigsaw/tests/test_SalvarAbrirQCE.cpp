@@ -284,6 +284,8 @@ TEST_F(SalvarAbrir, RefusedFilesLeaveTheWindowEmptyAndTheFileUntouched) {
         // Ctrl+S finds nothing to write, whatever the menu last showed.
         const size_t vistos = fakes.dialogs.Shown().size();
         janela->Acao("mnuJogoSalvar0")->trigger();
+        EXPECT_EQ(janela->mnuJogoSalvar_Click(0), Salvamento::Falhou);
+        EXPECT_EQ(janela->mnuJogoSalvar_Click(1), Salvamento::Falhou);
         EXPECT_EQ(fakes.dialogs.Shown().size(), vistos);
         EXPECT_EQ(ReadBytes(caminho), bytes);
         EXPECT_TRUE(Temporarios().isEmpty());
@@ -408,6 +410,40 @@ TEST_F(SalvarAbrir, PictureWithoutExtensionInADottedFolder) {
 
     janela->AbrirJogo(pasta + "/sem.qce");
     EXPECT_TRUE(janela->Rodando());
+    EXPECT_TRUE(Temporarios().isEmpty());
+}
+
+TEST_F(SalvarAbrir, PuzzleOfAnUnreadablePictureSavesTwoBytesThatGiveItBack) {
+    const QString texto = fakes.shell.Root() + "/Texto.jpg";
+    WriteBytes(texto, "isto não é uma figura");
+    Abrir();
+    fakes.dialogs.ExpectModal([](QWidget* w) {
+        static_cast<frmGerar*>(w)->btnOk->click();
+        return 1;
+    });
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    janela->AbrirJogo(texto);
+    ASSERT_EQ(fakes.dialogs.Last().title, "Figura inválida");
+    const std::int16_t colunas = modulo.Colunas, linhas = modulo.Linhas;
+
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    fakes.dialogs.ExpectSaveFile(pasta + "/Texto.qce");
+    EXPECT_EQ(janela->mnuJogoSalvar_Click(0), Salvamento::Salvo);
+    const plat::testing::Prompt& aviso = fakes.dialogs.Shown()[fakes.dialogs.Shown().size() - 2];
+    EXPECT_EQ(aviso.text, texto + "\r\rFigura não encontrada!");
+    EXPECT_EQ(aviso.title, "Erro");
+    EXPECT_EQ(aviso.flags, plat::vbExclamation);
+    const QByteArray b = ReadBytes(pasta + "/Texto.qce");
+    EXPECT_EQ(b.size(), 1510);
+    EXPECT_EQ(b.mid(1488, 2), QByteArray(2, '\0'));
+
+    // Opened again, the two bytes are the same invalid picture, with its message, on the same grid.
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    janela->AbrirJogo(pasta + "/Texto.qce");
+    EXPECT_EQ(fakes.dialogs.Last().title, "Figura inválida");
+    EXPECT_TRUE(janela->Rodando());
+    EXPECT_EQ(modulo.Colunas, colunas);
+    EXPECT_EQ(modulo.Linhas, linhas);
     EXPECT_TRUE(Temporarios().isEmpty());
 }
 
