@@ -296,13 +296,13 @@ plat::Font ExibirCP(plat::Canvas& canvas, CPmodulo& modulo, const plat::Font& fo
 // ---- The grid picture ----
 
 void ExibirCPComum(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetFont(ExibirCPComum(picture.hDC(), modulo, picture.Font(), picture.BackColor()));
     picture.update();
 }
 
 void ExibirCPBotoes(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetForeColor(static_cast<plat::OleColor>(modulo.TelaCP.CorLetra3D));
     picture.SetBackColor(plat::vbButtonFace);
     picture.SetFont(ExibirCPBotoes(picture.hDC(), modulo, picture.Font()));
@@ -310,7 +310,7 @@ void ExibirCPBotoes(plat::PictureBox& picture, CPmodulo& modulo) {
 }
 
 void ExibirCPRelevo(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetForeColor(plat::RGB(0, 0, 0));
     picture.SetBackColor(plat::vbButtonFace);
     picture.SetFont(ExibirCPRelevo(picture.hDC(), modulo, picture.Font()));
