@@ -79,6 +79,7 @@ TEST_F(Copiar, GridMetafileSizesFollowTheGrid) {
         EXPECT_EQ(figura.Bounds().Width(), c.largura);
         EXPECT_EQ(figura.Bounds().Height(), c.altura);
         EXPECT_EQ(Textos(Wmf()).size(), static_cast<std::size_t>(c.colunas * c.linhas));
+        figura.Render(QSize(c.largura, c.altura)).save(plat::testing::ArtifactsDir() + QStringLiteral("/CopiarRuvuzeze_%1x%2.png").arg(c.colunas).arg(c.linhas));
         // The placeable metafile only.
         EXPECT_TRUE(clipboard.content.image.isNull());
         EXPECT_TRUE(clipboard.content.emf.isEmpty());
