@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
@@ -23,6 +25,8 @@ QRadioButton* NovaOpcao(QWidget* pai, const char* nome, const QString& legenda, 
     auto* opcao = new QRadioButton(legenda, pai);
     opcao->setObjectName(QString::fromLatin1(nome));
     opcao->setFont(plat::Font{}.ToQFont());
+    // A caption in the substituted face may be wider than its design place: the option grows rather than cut it.
+    lugar.setWidth(std::max(lugar.width(), opcao->sizeHint().width()));
     opcao->setGeometry(lugar);
     return opcao;
 }
@@ -63,14 +67,16 @@ void ConfigurarLinha::CriarControles() {
     Option1 = NovaOpcao(Frame1, "Option1", QStringLiteral("&Fina"), Twips(120, 240, 855, 195));
     Option2 = NovaOpcao(Frame1, "Option2", QStringLiteral("&Grossa"), Twips(120, 510, 855, 255));
     Option3 = NovaOpcao(Frame1, "Option3", QStringLiteral("Co&ntorno"), Twips(120, 840, 975, 255));
-    Line1 = NovaLinha(Frame1, "Line1", 1200, 1680, 360, 1);
-    Line2 = NovaLinha(Frame1, "Line2", 1200, 1680, 645, 2);
+    // The samples stand 90 twips right of their design place, clear of "Co&ntorno" in the substituted face.
+    constexpr int desvio = 90;
+    Line1 = NovaLinha(Frame1, "Line1", 1200 + desvio, 1680 + desvio, 360, 1);
+    Line2 = NovaLinha(Frame1, "Line2", 1200 + desvio, 1680 + desvio, 645, 2);
     Shape1 = new plat::Shape(Frame1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->SetFigure(plat::Shape::vbShapeOval);
     Shape1->SetFillStyle(plat::Shape::vbFSSolid);
     Shape1->SetBorderColor(0xC0C0C0);
-    Shape1->setGeometry(Twips(1200, 855, 495, 225));
+    Shape1->setGeometry(Twips(1200 + desvio, 855, 495, 225));
 
     Command1 = BotaoEstilo(this, "Command1", QStringLiteral("C&or"), {120, 1320, 855, 375});
     Command2 = BotaoEstilo(this, "Command2", QStringLiteral("&Padrão"), {1080, 1320, 855, 375});
