@@ -66,6 +66,11 @@ QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela);
 bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, const PreencherJogo& preencher,
                      int* resposta = nullptr);
 
+// The same for a program whose values follow a layout of its own: `elementos` as they stand, the message under
+// `titulo`.
+bool GravarElementos(const plat::JogoSalvo& elementos, const QString& caminho, const QString& titulo,
+                     int* resposta = nullptr);
+
 // Writes to `ArquivoAtual`: `Alterado` becomes False once the file is written; when it is not, `Alterado`
 // keeps its value and `NomeDefinido` becomes False, so that a caller that saves before dropping the game stops.
 bool SalvarJogo(const FormatoJogoSalvo& formato, EstadoJogoSalvo& estado, const PreencherJogo& preencher,

@@ -22,6 +22,7 @@ class HotMenuCtl;
 class WMFctl;
 }
 namespace sb {
+class ContornoCtl;
 class StatusBarCtl;
 }
 
@@ -54,6 +55,8 @@ struct GanchosCacaRuvuzeze {
     std::function<void()> FecharJanelas;
 };
 
+class LinhaSelecao;
+
 class CacaRuvuzeze : public QMainWindow {
     Q_OBJECT
 public:
@@ -71,6 +74,23 @@ public:
     void AjustarTela();
     // Redraws the grid in the current style (the grid's hook).
     void ExibirCP();
+
+    // ---- The grid (CacaRuvuzezeGrade.cpp) ----
+    void ExibirCPComum();
+    void ExibirCPBotoes();
+    void ExibirCPRelevo();
+    // The found-word marks of words primeira..ultima, in each style.
+    void CPokComum(int primeira, int ultima);
+    void CPokBotoes(int primeira, int ultima);
+    void CPokRelevo(int primeira, int ultima);
+    // Line1's colour and width from TelaCP.CorMouse and TelaCP.PontosMouse.
+    void AjustarLine1();
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+    void Picture1_DblClick();
+    // The cells where the last drag started and ended.
+    int ColunaInicio = 0, LinhaInicio = 0, ColunaFim = 0, LinhaFim = 0;
 
     // ---- Commands ----
     void menuArquivoNovo_Click();
@@ -119,6 +139,8 @@ public:
     ctl::HotMenuCtl* HotMenuCtl = nullptr;
     sb::StatusBarCtl* StatusBarCtl = nullptr;
     ctl::WMFctl* WMFctl = nullptr;  // the metafile recorder of the grid copies
+    sb::ContornoCtl* ContornoCtl = nullptr;  // on Picture1
+    LinhaSelecao* Line1 = nullptr;           // on Picture1
 
     GanchosCacaRuvuzeze ganchos;
     Som som;
@@ -130,6 +152,7 @@ protected:
 
 private:
     void CriarControles();
+    void CriarGrade();
     void CriarMenus();
     void NovoJogo(bool gerar);
     void LinhaDeComando();
@@ -141,6 +164,8 @@ private:
     CPmodulo& modulo_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     QWidget* centro_ = nullptr;
+    // The centre of the cell a drag started on, for the outline.
+    float CentroX = 0, CentroY = 0;
 };
 
 }  // namespace ruvuzeze
