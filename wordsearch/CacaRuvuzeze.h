@@ -116,8 +116,6 @@ public:
     void menuEditarConfigurarPersonalizado_Click();
     void menuEditarConfigurarFonte_Click();
     void menuEditarConfigurarMouse_Click();
-    // Gives the selection line the width and colour of TelaCP.
-    void DefinirLinhaMouse();
     // Closes the custom and buttons style dialogs when they are open, and with linhaTambem the line dialog.
     void FecharDialogosEstilo(bool linhaTambem);
 

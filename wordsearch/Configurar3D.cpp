@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QGroupBox>
 
-#include <algorithm>
-
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
@@ -13,6 +11,7 @@
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfigurarTela.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/DesenhoCP.h"
 
 namespace ruvuzeze {
 
@@ -22,53 +21,35 @@ constexpr int TwipsPorPixel = 15;
 
 plat::OleColor Ole(std::int32_t cor) { return static_cast<plat::OleColor>(cor); }
 
-struct Tons {
-    plat::OleColor claro;
-    plat::OleColor escuro;
-};
-
-// The light and dark tones of a button colour: 64 each way, the light at most 255, the dark at least 32.
-Tons TonsDe(std::int32_t cor) {
-    const auto c = static_cast<std::uint32_t>(cor);
-    const int azul = static_cast<int>((c / 65536) & 0xFF);
-    const int resto = static_cast<int>(c % 65536);
-    const int verde = resto / 256;
-    const int vermelho = resto % 256;
-    auto claro = [](int v) { return std::min(v + 64, 255); };
-    auto escuro = [](int v) { return std::max(v - 64, 32); };
-    return {plat::RGB(claro(vermelho), claro(verde), claro(azul)), plat::RGB(escuro(vermelho), escuro(verde), escuro(azul))};
-}
-
 }  // namespace
 
 void DesenharExemplo3D(plat::Canvas& dc, std::int32_t cor3D, std::int32_t corLetra3D, std::int32_t corSolucao3D,
                        const QString& fonteNome, std::int32_t fonteTamanho, const Amostra3D& letras) {
-    const QSize tamanho = dc.Size();
-    dc.FillRect({0, 0, tamanho.width(), tamanho.height()}, plat::Brush::SolidColor(plat::vbButtonFace));
     plat::Font fonte;
     fonte.name = fonteNome;
     fonte.size = TamanhoFonteGrade(fonteTamanho);
-    dc.SelectFont(fonte);
-    CaixaCheia(dc, 0, 0, 144, 48, Ole(cor3D));
-    const Tons tons = TonsDe(cor3D);
+    // The grid's cell routines at a fixed cell of 16 pixels over an empty grid: they draw the edges, and the
+    // sample's letters go at their fixed place.
+    CPmodulo amostra;
+    amostra.TamanhoCelula = 16;
+    amostra.TelaCP.Cor3D = cor3D;
+    amostra.TelaCP.CorLetra3D = corLetra3D;
+    amostra.TelaCP.CorSolucao3D = corSolucao3D;
+    DesenhoCP d(dc, amostra, fonte);
+    const QSize tamanho = dc.Size();
+    d.CaixaCheia(0, 0, tamanho.width() - 1, tamanho.height() - 1, plat::vbButtonFace);
+    d.CaixaCheia(0, 0, 144, 48, Ole(cor3D));
     auto letra = [&](int i, int j) {
         return QString(QChar(letras[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
     };
     for (int i = 1; i <= 9; ++i)
         for (int j = 1; j <= 3; ++j) {
-            Caixa(dc, 16 * i - 16, 16 * j - 16, 16 * i, 16 * j, plat::RGB(32, 32, 32));
-            Caixa(dc, 16 * i - 15, 16 * j - 15, 16 * i - 1, 16 * j - 1, tons.claro);
-            Linha(dc, 16 * i - 15, 16 * j - 1, 16 * i - 1, 16 * j - 1, tons.escuro);
-            Linha(dc, 16 * i - 1, 16 * j - 15, 16 * i - 1, 16 * j - 1, tons.escuro);
-            dc.SetPixel(16 * i - 1, 16 * j - 1, tons.escuro);
+            d.Celula(EstiloCP::Botoes, AspectoCelula::Normal, i, j);
             Texto(dc, 16 * i - 12, 16 * j - 15, letra(i, j), Ole(corLetra3D));
         }
     const int j = 2;
     for (int i = 2; i <= 8; ++i) {
-        Caixa(dc, 16 * i - 15, 16 * j - 15, 16 * i - 1, 16 * j - 1, tons.escuro);
-        Linha(dc, 16 * i - 15, 16 * j - 1, 16 * i - 1, 16 * j - 1, tons.claro);
-        Linha(dc, 16 * i - 1, 16 * j - 15, 16 * i - 1, 16 * j - 1, tons.claro);
-        dc.SetPixel(16 * i - 1, 16 * j - 1, tons.claro);
+        d.Celula(EstiloCP::Botoes, AspectoCelula::Achada, i, j);
         Texto(dc, 16 * i - 12, 16 * j - 15, letra(i, j), Ole(corSolucao3D));
     }
 }
@@ -194,6 +175,7 @@ void Configurar3D::Command4_Click() {
     modulo_.TelaCP.Cor3D = cor3D_;
     modulo_.TelaCP.CorLetra3D = corLetra3D_;
     modulo_.TelaCP.CorSolucao3D = corSolucao3D_;
+    // The buttons style is in effect here: the style command set it before the dialog opened.
     if (modulo_.JogoIniciado) janela_.ExibirCP();
     accept();
 }

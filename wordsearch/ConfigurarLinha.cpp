@@ -162,7 +162,7 @@ void ConfigurarLinha::Command4_Click() {
     modulo_.TelaCP.CorMouse = corMouse_;
     modulo_.TelaCP.PontosMouse = pontosMouse_;
     modulo_.TelaCP.Contorno = contorno_;
-    janela_.DefinirLinhaMouse();
+    janela_.AjustarLine1();
     fechado_ = true;
     accept();
 }
@@ -172,9 +172,5 @@ void ConfigurarLinha::ExibirExemplo() {
     Line2->SetBackColor(Ole(corMouse_));
     Shape1->SetFillColor(Ole(corMouse_));
 }
-
-// ---- The main window's side ----
-
-void CacaRuvuzeze::DefinirLinhaMouse() {}
 
 }  // namespace ruvuzeze

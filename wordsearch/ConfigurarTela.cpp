@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/Configurar3D.h"
+#include "wordsearch/DesenhoCP.h"
 #include "wordsearch/ConfigurarLinha.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
 #include "wordsearch/Fonte.h"
@@ -76,22 +77,6 @@ Qt::WindowFlags BordaFixa() {
            Qt::MSWindowsFixedSizeDialogHint;
 }
 
-void CaixaCheia(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor) {
-    dc.FillRect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1},
-                plat::Brush::SolidColor(cor));
-}
-
-void Caixa(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor) {
-    dc.FrameRect({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1},
-                 plat::Brush::SolidColor(cor));
-}
-
-void Linha(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor) {
-    const plat::SelectedPen caneta(dc, {plat::PenStyle::Solid, 1, cor});
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
 void Texto(plat::Canvas& dc, int x, int y, const QString& texto, plat::OleColor cor) {
     dc.SetTextColor(cor);
     dc.SetBkMode(plat::BkMode::Transparent);
@@ -120,16 +105,20 @@ void DesenharExemploTela(plat::Canvas& dc, const TipoTelaCP& campos, const QStri
     fonte.name = fonteNome;
     fonte.size = TamanhoFonteGrade(fonteTamanho);
     fonte.bold = campos.Negrito;
-    dc.SelectFont(fonte);
+    CPmodulo amostra;
+    amostra.TelaCP = campos;
+    DesenhoCP d(dc, amostra, fonte);
     const QSize tamanho = dc.Size();
-    dc.FillRect({0, 0, tamanho.width(), tamanho.height()}, plat::Brush::SolidColor(plat::vbButtonFace));
+    d.CaixaCheia(0, 0, tamanho.width() - 1, tamanho.height() - 1, plat::vbButtonFace);
 
     if (campos.Borda) {
-        CaixaCheia(dc, 7, 7, 150, 102, plat::vbButtonShadow);
-        CaixaCheia(dc, 4, 4, 148, 100, Ole(campos.CorFundo));
-        Caixa(dc, 4, 4, 148, 100, Ole(campos.CorBorda));
+        d.CaixaCheia(7, 7, 150, 102, plat::vbButtonShadow);
+        d.CaixaCheia(4, 4, 148, 100, Ole(campos.CorFundo));
+        d.Caixa(4, 4, 148, 100, Ole(campos.CorBorda));
     }
-    auto letra = [&](int i, int j) { return QString(QChar(letras[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])); };
+    auto letra = [&](int i, int j) {
+        return QString(QChar(letras[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]));
+    };
     if (campos.Personalizado3D) {
         for (int i = 1; i <= 9; ++i)
             for (int j = 1; j <= 6; ++j) {
@@ -139,7 +128,8 @@ void DesenharExemploTela(plat::Canvas& dc, const TipoTelaCP& campos, const QStri
     }
     for (int i = 1; i <= 9; ++i)
         for (int j = 1; j <= 6; ++j) {
-            if (campos.Grade && campos.Borda) Caixa(dc, 16 * i - 12, 16 * j - 12, 16 * i + 4, 16 * j + 4, Ole(campos.CorBorda));
+            if (campos.Grade && campos.Borda)
+                d.Caixa(16 * i - 12, 16 * j - 12, 16 * i + 4, 16 * j + 4, Ole(campos.CorBorda));
             Texto(dc, 16 * i - 8, 16 * j - 11, letra(i, j), Ole(campos.CorLetra));
         }
 
@@ -148,8 +138,8 @@ void DesenharExemploTela(plat::Canvas& dc, const TipoTelaCP& campos, const QStri
     const int j = 3;
     for (int i = 2; i <= 8; ++i) {
         const QString l = exemplo.mid(i - 2, 1);
-        CaixaCheia(dc, 16 * i - 11, 16 * j - 11, 16 * i + 3, 16 * j + 3,
-                   campos.Borda ? Ole(campos.CorFundo) : plat::vbButtonFace);
+        d.CaixaCheia(16 * i - 11, 16 * j - 11, 16 * i + 3, 16 * j + 3,
+                     campos.Borda ? Ole(campos.CorFundo) : plat::vbButtonFace);
         if (campos.Personalizado3D) {
             Texto(dc, 16 * i - 7, 16 * j - 12, l, Ole(campos.SolucaoCor3D));
             Texto(dc, 16 * i - 8, 16 * j - 12, l, Ole(campos.SolucaoCor3D));
@@ -374,6 +364,7 @@ void ConfigurarTela::Command6_Click() {
 
 void ConfigurarTela::Form_Unload() {
     descarregado_ = true;
+    // The custom style is in effect here: the style command set it before the dialog opened.
     if (modulo_.JogoIniciado && aplicado_) janela_.ExibirCP();
 }
 

@@ -38,11 +38,8 @@ void PosicionarDialogo(QWidget* dialogo, int esquerdaTwips, int topoTwips);
 // The dialogs' window flags: a fixed single border with only the close box.
 Qt::WindowFlags BordaFixa();
 
-// The platform's drawing rules on a canvas: boxes include both corners, a line leaves out its last point.
-void CaixaCheia(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor);
-void Caixa(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor);
-void Linha(plat::Canvas& dc, int x1, int y1, int x2, int y2, plat::OleColor cor);
-// Text in the selected font on a transparent background, its top left at (x, y).
+// The previews' letters stand at fixed places, not centred as the grid's: text in the selected font on a
+// transparent background, its top left at (x, y).
 void Texto(plat::Canvas& dc, int x, int y, const QString& texto, plat::OleColor cor);
 
 // The letter shade of the custom style: halved when a component is above 128, else 96 lighter.

@@ -3,10 +3,10 @@
 
 #include "controls/WMFctl.h"
 #include "platform/Clipboard.h"
-#include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/DesenhoCP.h"
 
 namespace ruvuzeze {
 
@@ -32,9 +32,8 @@ void DesenharGradeWMF(plat::Canvas& dc, ctl::WMFctl& wmf, const CPmodulo& modulo
     wmf.SetFillStyle(1);
     for (int i = 1; i <= modulo.Colunas; ++i)
         for (int j = 1; j <= modulo.Linhas; ++j) {
-            const std::uint8_t codigo = modulo.GradeCP(i, j);
-            if (codigo == 0) continue;
-            const QString letra(QChar(plat::Cp1252ToUnicode(codigo)));
+            const QString letra = LetraDaCelula(modulo.GradeCP(i, j));
+            if (letra.isEmpty()) continue;
             plat::Rect caixa = RetanguloLetra(i, j, medir(letra));
             dc.DrawText(letra, caixa, plat::DT_NOCLIP);
         }

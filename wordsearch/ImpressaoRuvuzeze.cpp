@@ -7,10 +7,10 @@
 
 #include "controls/ModImpressora.h"
 #include "controls/frmImpressora.h"
-#include "platform/Cp1252.h"
 #include "platform/Printer.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/DesenhoCP.h"
 
 namespace ruvuzeze {
 
@@ -67,9 +67,9 @@ void DesenharPagina(plat::Canvas& dc, const CPmodulo& modulo) {
 
     for (int i = 1; i <= modulo.Colunas; ++i)
         for (int j = 1; j <= modulo.Linhas; ++j) {
-            const std::uint8_t codigo = modulo.GradeCP(i, j);
             // An empty cell has no character to print.
-            if (codigo != 0) Escrever(dc, (i + 1) * 16, j * 16 + 76, QString(QChar(plat::Cp1252ToUnicode(codigo))));
+            const QString letra = LetraDaCelula(modulo.GradeCP(i, j));
+            if (!letra.isEmpty()) Escrever(dc, (i + 1) * 16, j * 16 + 76, letra);
         }
 
     for (int k = 1; k <= NumPalavras; ++k) {

@@ -21,7 +21,11 @@ protected:
     void SetUp() override {
         fakes.shell.programFolder = fakes.shell.Root() + "/programa";
         janela = std::make_unique<CacaRuvuzeze>(modulo);
-        janela->ganchos.ExibirCP = [this] { redesenhos.push_back(modulo.TelaCP.Tipo); };
+        // Counts the redraws, and still draws the grid.
+        janela->ganchos.ExibirCP = [this, desenhar = janela->ganchos.ExibirCP] {
+            redesenhos.push_back(modulo.TelaCP.Tipo);
+            if (desenhar) desenhar();
+        };
         ASSERT_TRUE(janela->Form_Load());
     }
     // The style in effect, with the check marks the Edit menu shows for it.
@@ -60,6 +64,29 @@ TEST_F(Estilos, CancellingTheCustomStyleDuringTheReliefStyleKeepsTheRelief) {
     EXPECT_EQ(modulo.TelaCP.Tipo, 2);
     EXPECT_EQ(modulo.TipoAnterior, 2);
     EXPECT_TRUE(redesenhos.empty()) << "the relief drawing stays on the screen";
+}
+
+TEST_F(Estilos, TheGridKeepsItsDrawingOnCancelAndTakesTheAppliedStyle) {
+    for (int i = 1; i <= ColunasPequena; ++i)
+        for (int j = 1; j <= LinhasPequena; ++j) modulo.GradeCP(i, j) = static_cast<std::uint8_t>('A' + (i + j) % 26);
+    modulo.JogoIniciado = true;
+    Estilo(2);
+    janela->ExibirCP();
+    const QImage relevo = janela->Picture1->Image().copy();
+    AoAbrir<ConfigurarTela>([](ConfigurarTela& d) { d.Command5_Click(); });
+    janela->menuEditarConfigurarPersonalizado_Click();
+    EXPECT_EQ(janela->Picture1->Image(), relevo);
+
+    AoAbrir<ConfigurarTela>([](ConfigurarTela& d) {
+        d.Check2->setChecked(true);
+        d.Command6_Click();
+    });
+    janela->menuEditarConfigurarPersonalizado_Click();
+    const QImage comum = janela->Picture1->Image().copy();
+    EXPECT_NE(comum, relevo);
+    janela->ExibirCPComum();
+    EXPECT_EQ(janela->Picture1->Image(), comum) << "the custom style with the applied grid lines";
+    EXPECT_EQ(janela->Picture1->Image().pixel(0, 0), plat::ToQRgb(static_cast<plat::OleColor>(modulo.TelaCP.CorBorda)));
 }
 
 TEST_F(Estilos, ClosingTheStyleDialogsWithTheCloseBoxCancels) {

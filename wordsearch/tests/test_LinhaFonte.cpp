@@ -12,6 +12,7 @@
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfigurarLinha.h"
 #include "wordsearch/Fonte.h"
+#include "wordsearch/LinhaSelecao.h"
 
 using namespace ruvuzeze;
 
@@ -87,6 +88,26 @@ TEST_F(Dialogos, LineDefaultsThenApplyStoreTheOutline) {
     EXPECT_EQ(modulo.TelaCP.CorMouse, 0xFF8080);
     EXPECT_EQ(modulo.TelaCP.PontosMouse, 1);
     EXPECT_TRUE(modulo.TelaCP.Contorno);
+}
+
+TEST_F(Dialogos, ThickLineAppliesToTheMainWindowsLineAtOnce) {
+    ConfigurarLinha* d = AbrirLinha();
+    fakes.dialogs.ExpectColor(0x0000C0);
+    d->Command1_Click();
+    d->Option2->setChecked(true);
+    EXPECT_EQ(janela->Line1->BorderWidth(), 2) << "the stored width until applied";
+    EXPECT_EQ(janela->Line1->BorderColor(), 0xFF8080u);
+    d->Option1->setChecked(true);
+    d->Option2->setChecked(true);
+    d->Command4_Click();
+    EXPECT_EQ(modulo.TelaCP.PontosMouse, 2);
+    EXPECT_FALSE(modulo.TelaCP.Contorno);
+    EXPECT_EQ(janela->Line1->BorderWidth(), 2);
+    EXPECT_EQ(janela->Line1->BorderColor(), 0x0000C0u);
+    ConfigurarLinha fina(*janela);
+    fina.Option1->setChecked(true);
+    fina.Command4_Click();
+    EXPECT_EQ(janela->Line1->BorderWidth(), 1);
 }
 
 TEST_F(Dialogos, CancelledColourStillEnablesApplyAndCancelChangesNothing) {
