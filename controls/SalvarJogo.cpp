@@ -34,6 +34,11 @@ QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela) {
     return janela.Dialogo().GetOpenName(formato.tituloAbrir, formato.filtroAbrir, QString(), janela.Janela());
 }
 
+int AvisarFalhaSalvar(const QString& caminho, const QString& motivo, const QString& titulo) {
+    return plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
+                        plat::vbExclamation | plat::vbOKOnly, titulo);
+}
+
 namespace {
 
 bool Gravar(const std::function<QByteArray()>& montar, const QString& caminho, const QString& titulo, int* resposta) {
@@ -45,8 +50,7 @@ bool Gravar(const std::function<QByteArray()>& montar, const QString& caminho, c
     } catch (const std::exception& e) {
         motivo = QString::fromLocal8Bit(e.what());
     }
-    const int r = plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
-                               plat::vbExclamation | plat::vbOKOnly, titulo);
+    const int r = AvisarFalhaSalvar(caminho, motivo, titulo);
     if (resposta) *resposta = r;
     return false;
 }

@@ -60,6 +60,10 @@ QString NomeSalvar(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela, con
 // The open dialog, with no proposed name; only an existing file can be chosen.
 QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela);
 
+// The suite's failed-save message: the path, "Não foi possível salvar o arquivo acima!" and the system's reason,
+// a paragraph each, with the exclamation icon. Returns the answer.
+int AvisarFalhaSalvar(const QString& caminho, const QString& motivo, const QString& titulo);
+
 // Writes the game to `caminho` in one step. When it cannot, the old file stays as it was and the message says
 // the path, "Não foi possível salvar o arquivo acima!" and the system's reason, a paragraph each, with the
 // exclamation icon; the answer goes to `resposta`. True when it was written.
