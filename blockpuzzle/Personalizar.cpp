@@ -73,7 +73,8 @@ Personalizar::Personalizar(Tessalyne& principal) : QWidget(nullptr), principal_(
 
     for (int i = 0; i < 4; ++i) {
         const int x0 = 8 + 56 * i;
-        QLabel* rotulo = Texto(this, QStringLiteral("Figura %1").arg(i + 1), x0, 0, 41, 17);
+        // As wide as the column allows: the face that stands in for the dialog's font is wider than its own.
+        QLabel* rotulo = Texto(this, QStringLiteral("Figura %1").arg(i + 1), x0, 0, 52, 17);
         rotulo->setObjectName(QStringLiteral("Label1"));
         rotulo->setWordWrap(false);
         rotulo->installEventFilter(this);
@@ -111,8 +112,13 @@ Personalizar::Personalizar(Tessalyne& principal) : QWidget(nullptr), principal_(
     new Moldura(this);
     Texto(this, QStringLiteral("          Clique com o botão esquerdo para inserir uma figura."), 16, 120, 201, 33);
     Texto(this, QStringLiteral("          Clique com o botão direito para selecionar a cor transparente."), 16, 152, 201, 33);
-    QLabel* valida = Texto(this, QStringLiteral("(Figura válida: 42 x 42 pixels)"), 80, 184, 201, 17);
+    // Ends where the frame's texts end, in the condensed cut, so the wider stand-in face does not cut it.
+    QLabel* valida = Texto(this, QStringLiteral("(Figura válida: 42 x 42 pixels)"), 16, 184, 201, 17);
     valida->setObjectName(QStringLiteral("Label4"));
+    valida->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QFont condensada = valida->font();
+    condensada.setStretch(QFont::Condensed);
+    valida->setFont(condensada);
     QPalette paleta = valida->palette();
     paleta.setColor(QPalette::WindowText, plat::ToQColor(plat::RGB(192, 0, 0)));
     valida->setPalette(paleta);
