@@ -1,5 +1,6 @@
 // The maze window's play: the movement keys and their repetition, a step's pipe pieces, the shadow, the water race
 // with its stopwatch and splash, and the end-of-game window.
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "maze/Final.h"
@@ -126,6 +127,10 @@ bool Ravazuziv::MostrarFinal(const QString& mensagem, const QString& legenda, co
     final.Label1->setText(mensagem);
     final.setWindowTitle(legenda);
     modulo_.Retorno = plat::vbNo;
+    // The water or a key may end the game while a menu is open; left open, it would still act under the window.
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        if (!menu->close()) break;
+    }
     plat::ShowModal(&final, this);
     final_ = nullptr;
     repaint();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "controls/Autor.h"
@@ -406,6 +407,18 @@ TEST_F(Jogo, WithTwoPlayersTheLossEndsTheTickBeforePlayer2sPipeFills) {
     Passar(16000);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_FALSE(janela->Timer1->Enabled());
+}
+
+// A menu still open behind the end-of-game window would start a new maze under it.
+TEST_F(Jogo, TheWaterArrivingWhileAMenuIsOpenClosesTheMenuBeforeTheEndOfGameWindow) {
+    Comecar(3, false, true, {5, 0}, {5, 0});
+    janela->show();
+    janela->menuConfigurar()->popup(janela->mapToGlobal(QPoint(40, 20)));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EsperarFinal([&](Final&) { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); });
+    Passar(16000);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_FALSE(janela->menuConfigurar()->isVisible());
 }
 
 TEST_F(Jogo, MinimisingPausesTheRaceAndRestoringResumesIt) {
