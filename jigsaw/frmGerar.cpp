@@ -49,6 +49,12 @@ frmGerar::frmGerar(DazoveModulo& modulo, CommonDialogCls& dialogo, QWidget* owne
     chkAdaptar->setObjectName(QStringLiteral("chkAdaptar"));
     chkAdaptar->setGeometry(144, 91, 105, 17);
     chkAdaptar->setToolTip(QStringLiteral("Redimensiona a figura conforme o tamanho do quebra-cabeça"));
+    // The face that stands in for the dialog's font is wider than its own; the condensed cut fits the boxes.
+    for (QCheckBox* caixa : {chkPequenas, chkAdaptar}) {
+        QFont fonte = caixa->font();
+        fonte.setStretch(QFont::Condensed);
+        caixa->setFont(fonte);
+    }
     QWidget::setTabOrder(btnOk, btnCancelar);
     QWidget::setTabOrder(btnCancelar, optFacil);
     QWidget::setTabOrder(optFacil, optMedio);

@@ -598,6 +598,18 @@ TEST(Gerar, ShowsTheOptionsAndTakesThemOnOk) {
     EXPECT_TRUE(m.Adaptar);
 }
 
+// The suite's stand-in face is wider than the dialog's own: every caption still shows whole in its place.
+TEST(Gerar, EveryCaptionShowsWhole) {
+    plat::testing::FakeServices fakes;
+    DazoveModulo m;
+    CommonDialogCls dialogo;
+    frmGerar g(m, dialogo, nullptr);
+    for (const QAbstractButton* b : g.findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty()) continue;
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
+}
+
 TEST(Gerar, EnterMovesTheFocus) {
     plat::testing::FakeServices fakes;
     DazoveModulo m;
