@@ -110,6 +110,8 @@ void frmDazove::CriarControles() {
 
     picHora = NovaSuperficie(Fundo, "picHora");
     picHora->setGeometry(581, 4, 56, 14);
+    // The stand-in for the window's face is wider than its own and would run the time past the window's edge.
+    picHora->SetFont(plat::Font{QStringLiteral("DejaVu Sans Condensed"), 8.25, true});
 
     quadros_ = std::make_unique<QuadrosDazove>(Fundo);
     for (int i = 0; i < MaximoPartes; ++i) {

@@ -527,6 +527,17 @@ TEST_F(Janela, ClockShowsElapsedTimeAndRoundsToWholeSeconds) {
     EXPECT_EQ(modulo.TempoDecorrido, 3725);
 }
 
+// The stand-in face is wider than the window's own: the clock's text still ends inside the window.
+TEST_F(Janela, ClockTextEndsInsideTheWindow) {
+    Abrir();
+    const int fim = janela->picHora->x() + int(std::ceil(janela->picHora->TextWidth(QStringLiteral("00:00:00"))));
+    EXPECT_LE(fim, janela->Fundo->width());
+    EXPECT_LE(fim, janela->picHora->x() + janela->picHora->width());
+    // The longest prompt stays left of the rule's hook to the clock.
+    const QString prompt = QStringLiteral("Selecione a penúltima peça para iniciar o jogo!");
+    EXPECT_LE(242 + janela->Fundo->TextWidth(prompt), 545.0);
+}
+
 TEST_F(Janela, HiddenKeyFLabelsThePieces) {
     Abrir();
     const int p = 13;  // column 1, row 2
