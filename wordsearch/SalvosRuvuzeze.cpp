@@ -248,9 +248,7 @@ ctl::PreencherJogo SalvosRuvuzeze::PreencherAtual() const {
 bool SalvosRuvuzeze::SalvarCPE() {
     int resposta = 0;
     ctl::EstadoJogoSalvo estado{modulo_.ArquivoAtual, modulo_.Alterado, modulo_.NomeDefinido};
-    const bool gravado = ctl::SalvarJogo(Formato(), estado,
-                                         PreencherAtual(),
-                                         &resposta);
+    const bool gravado = ctl::SalvarJogo(Formato(), estado, PreencherAtual(), &resposta);
     if (resposta != 0) modulo_.Retorno = resposta;
     return gravado;
 }
@@ -264,20 +262,18 @@ bool SalvosRuvuzeze::PodeSalvar() {
 
 void SalvosRuvuzeze::menuArquivoSalvar_Click() {
     if (!PodeSalvar()) return;
-    int resposta = 0;
-    ctl::EstadoJogoSalvo estado{modulo_.ArquivoAtual, modulo_.Alterado, modulo_.NomeDefinido};
-    ctl::ComandoSalvar(Formato(), estado, *this,
-                       PreencherAtual(), &resposta);
-    if (resposta != 0) modulo_.Retorno = resposta;
+    // A game without a file asks for a name first, as Save as does.
+    if (modulo_.ArquivoAtual.isEmpty())
+        menuArquivoSalvarComo_Click();
+    else
+        SalvarCPE();
 }
 
 void SalvosRuvuzeze::menuArquivoSalvarComo_Click() {
     if (!PodeSalvar()) return;
     int resposta = 0;
     ctl::EstadoJogoSalvo estado{modulo_.ArquivoAtual, modulo_.Alterado, modulo_.NomeDefinido};
-    ctl::ComandoSalvarComo(Formato(), estado, *this,
-                           PreencherAtual(),
-                           &resposta);
+    ctl::ComandoSalvarComo(Formato(), estado, *this, PreencherAtual(), &resposta);
     if (resposta != 0) modulo_.Retorno = resposta;
 }
 
