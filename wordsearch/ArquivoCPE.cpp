@@ -11,6 +11,7 @@
 #include "controls/TabelaRecordes.h"
 #include "platform/ArquivoPequeno.h"
 #include "platform/Runtime.h"
+#include "wordsearch/SelecaoCP.h"
 
 namespace ruvuzeze {
 
@@ -54,13 +55,12 @@ bool TiposConferem(const plat::JogoSalvo& e) {
 
 // The word lies on the grid along its direction, from its first cell to its last, one cell per letter.
 bool PalavraNaGrade(const PalavraCP& p, int colunas, int linhas) {
-    const auto passo = PassoDaDirecao(p.Direcao);
-    if (!passo || p.Tamanho < 1 || p.Palavra.size() != p.Tamanho) return false;
+    if (p.Direcao < 1 || p.Direcao > 8 || p.Tamanho < 1 || p.Palavra.size() != p.Tamanho) return false;
+    const PassoCP passo = PassoDaDirecao(p.Direcao);
     const auto dentro = [&](int c, int r) { return c >= 1 && c <= colunas && r >= 1 && r <= linhas; };
     const int passos = p.Tamanho - 1;
     return dentro(p.ColunaInicial, p.LinhaInicial) && dentro(p.ColunaFinal, p.LinhaFinal) &&
-           p.ColunaFinal == p.ColunaInicial + passos * passo->coluna &&
-           p.LinhaFinal == p.LinhaInicial + passos * passo->linha;
+           p.ColunaFinal == p.ColunaInicial + passos * passo.Coluna && p.LinhaFinal == p.LinhaInicial + passos * passo.Linha;
 }
 
 bool Consistente(const JogoCPE& jogo) {
@@ -121,20 +121,6 @@ LeituraCPE Ler(const QString& assinatura, const std::function<plat::JogoSalvo()>
 }
 
 }  // namespace
-
-std::optional<PassoDirecao> PassoDaDirecao(int direcao) {
-    switch (direcao) {
-    case 1: return PassoDirecao{1, 0};
-    case 2: return PassoDirecao{0, 1};
-    case 3: return PassoDirecao{1, 1};
-    case 4: return PassoDirecao{1, -1};
-    case 5: return PassoDirecao{-1, -1};
-    case 6: return PassoDirecao{-1, 1};
-    case 7: return PassoDirecao{0, -1};
-    case 8: return PassoDirecao{-1, 0};
-    default: return std::nullopt;
-    }
-}
 
 JogoCPE JogoAtualCPE(const CPmodulo& modulo, float agora) {
     JogoCPE jogo;

@@ -18,13 +18,6 @@ constexpr int LarguraAssinaturaCPE = 36;
 inline constexpr char AssinaturaCPE[] = "Orlim Quarvenich - Zovu-Zudadore 1.0 ~ 5.0";
 inline constexpr char AssinaturaAceitaCPE[] = "Orlim Quarvenich - Zovu-Zudadore 1.0";
 
-// The column and row step from one letter of a word to the next, for direction codes 1 to 8.
-struct PassoDirecao {
-    int coluna = 0;
-    int linha = 0;
-};
-std::optional<PassoDirecao> PassoDaDirecao(int direcao);
-
 // The game a saved file holds.
 struct JogoCPE {
     Lista<PalavraCP, NumPalavras> RuvuzezeCP;

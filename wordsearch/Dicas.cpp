@@ -11,9 +11,9 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "statusbar/ContornoCtl.h"
-#include "wordsearch/ArquivoCPE.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/DesenhoCP.h"
 #include "wordsearch/SalvosRuvuzeze.h"
 
 namespace ruvuzeze {
@@ -55,21 +55,6 @@ int PalavraDica(const CPmodulo& modulo, plat::Random& aleatorio) {
     }
 }
 
-std::vector<std::pair<int, int>> CelulasDaPalavra(const PalavraCP& palavra) {
-    std::vector<std::pair<int, int>> celulas;
-    const auto passo = PassoDaDirecao(palavra.Direcao);
-    if (!passo) return celulas;
-    int c = palavra.ColunaInicial, r = palavra.LinhaInicial;
-    // A word ends at its last cell; a checked word reaches it after as many cells as it has letters.
-    for (int i = 0; i < std::max<int>(palavra.Tamanho, 1); ++i) {
-        celulas.emplace_back(c, r);
-        if (c == palavra.ColunaFinal && r == palavra.LinhaFinal) break;
-        c += passo->coluna;
-        r += passo->linha;
-    }
-    return celulas;
-}
-
 QString SomDesistir(float agora) {
     const auto s = static_cast<long long>(plat::RoundHalfEven(agora));
     return QStringLiteral("DESISTIR") + QString::number(s % 4 + 1);
@@ -96,6 +81,12 @@ Dicas::Dicas(CacaRuvuzeze& janela, SalvosRuvuzeze& salvos)
     ligar("menuEditarDica", [this] { menuEditarDica_Click(); });
     ligar("menuEditarDesistir", [this] { menuEditarDesistir_Click(); });
     ligar("menuEditarReiniciar", [this] { menuEditarReiniciar_Click(); });
+    desenharCelula = [this](int c, int r, bool achada) {
+        const int tipo = modulo_.TelaCP.Tipo;
+        if (tipo < 1 || tipo > 3) return;
+        DesenharCelula(*janela_.Picture1, modulo_, EstiloDoTipo(tipo), achada ? AspectoCelula::Achada : AspectoCelula::Apagada,
+                       c, r);
+    };
 }
 
 void Dicas::TocarDesistir() {
@@ -124,15 +115,15 @@ void Dicas::ExibirDicaFacil() {
     try {
         const int n = PalavraDicaFacil(modulo_, *plat::Current().random);
         if (n == 0) return;
-        const std::vector<std::pair<int, int>> celulas = CelulasDaPalavra(modulo_.RuvuzezeCP(n));
+        const std::vector<CelulaCP> celulas = CelulasDaPalavra(modulo_.RuvuzezeCP(n));
         const auto passo = [&](int c, int r, bool achada) {
             plat::Sleep(PassoDicaFacilMs);
             if (desenharCelula) desenharCelula(c, r, achada);
             figura.Refresh();
             plat::DoEvents();
         };
-        for (const auto& [c, r] : celulas) passo(c, r, true);
-        for (auto it = celulas.rbegin(); it != celulas.rend(); ++it) passo(it->first, it->second, false);
+        for (const CelulaCP& c : celulas) passo(c.Coluna, c.Linha, true);
+        for (auto c = celulas.rbegin(); c != celulas.rend(); ++c) passo(c->Coluna, c->Linha, false);
     } catch (const std::exception&) {
         // The game and the settings are kept: the grid comes back and play goes on.
         modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
@@ -144,7 +135,7 @@ void Dicas::ExibirDicaFacil() {
 
 void Dicas::ExibirDica() {
     plat::PictureBox& figura = *janela_.Picture1;
-    auto* contorno = figura.findChild<sb::ContornoCtl*>(QStringLiteral("ContornoCtl"));
+    sb::ContornoCtl* contorno = janela_.ContornoCtl;
     const int n = PalavraDica(modulo_, *plat::Current().random);
     if (!contorno || n == 0) return;
     // A disc over the word's first letter, as a drag starts one; whatever the outline setting says.

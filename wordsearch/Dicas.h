@@ -6,8 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "wordsearch/CPmodulo.h"
 
@@ -29,8 +27,6 @@ QString PerguntaDica(int dificuldade);
 int PalavraDicaFacil(const CPmodulo& modulo, plat::Random& aleatorio);
 // The word the medium and hard hints show: a fraction times 300, rounded, modulo 30, plus 1, until not found.
 int PalavraDica(const CPmodulo& modulo, plat::Random& aleatorio);
-// The cells of a word from its first letter to its last, along its direction.
-std::vector<std::pair<int, int>> CelulasDaPalavra(const PalavraCP& palavra);
 // "DESISTIR1" to "DESISTIR4", by the seconds since midnight.
 QString SomDesistir(float agora);
 // Every word found: the solution on the board.
@@ -40,8 +36,7 @@ void ReiniciarJogo(CPmodulo& modulo, float agora);
 
 // ---- The commands ----
 
-// Draws one cell of the grid for the easy hint: lit in the found look of the current style, or back to the
-// normal look. Styles that draw nothing leave it alone.
+// Draws one cell of the grid for the easy hint: lit in the found look of the current style, or put back.
 using DesenharCelulaDica = std::function<void(int coluna, int linha, bool achada)>;
 
 // Lives as a child of the main window and answers "&Exibir dica", "&Desistir" and "&Reiniciar".
@@ -56,7 +51,8 @@ public:
     void ExibirDicaFacil();
     void ExibirDica();
 
-    // The grid's cell drawing the easy hint uses.
+    // The easy hint's cell drawing: the grid's, in the buttons, relief and custom styles; other style values draw
+    // nothing.
     DesenharCelulaDica desenharCelula;
 
 private:

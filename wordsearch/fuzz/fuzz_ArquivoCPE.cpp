@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "wordsearch/ArquivoCPE.h"
+#include "wordsearch/SelecaoCP.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ruvuzeze;
@@ -12,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LeituraCPE leitura = DecodificarCPE(bytes);
     if (leitura.jogo.has_value() != (leitura.resultado == ResultadoLeituraCPE::Carregado)) std::abort();
     if (!leitura.jogo) return 0;
-    // An accepted game goes into the module and out again unchanged, its words walkable cell by cell.
+    // An accepted game's words lie on the grid cell by cell, ending on their last cells.
     CPmodulo modulo;
     InstalarJogoCPE(modulo, *leitura.jogo, 50000);
     for (const PalavraCP& p : modulo.RuvuzezeCP) {
-        const auto passo = PassoDaDirecao(p.Direcao);
-        if (!passo) std::abort();
-        for (int i = 0; i < p.Tamanho; ++i) (void)modulo.GradeCP(p.ColunaInicial + i * passo->coluna, p.LinhaInicial + i * passo->linha);
+        const PassoCP passo = PassoDaDirecao(p.Direcao);
+        if (passo == PassoCP{}) std::abort();
+        for (int i = 0; i < p.Tamanho; ++i) (void)modulo.GradeCP(p.ColunaInicial + i * passo.Coluna, p.LinhaInicial + i * passo.Linha);
     }
     const QByteArray denovo = MontarCPE(*leitura.jogo, QString(), QDateTime(QDate(2000, 1, 1), QTime(0, 0))).Encode();
     const LeituraCPE relida = DecodificarCPE(denovo);

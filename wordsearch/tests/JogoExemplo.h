@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "wordsearch/ArquivoCPE.h"
+#include "wordsearch/SelecaoCP.h"
 
 namespace ruvuzeze::teste {
 
@@ -29,12 +30,12 @@ inline JogoCPE JogoExemplo() {
         p.Direcao = n <= 25 ? 1 : n <= 29 ? 8 : 5;
         p.ColunaInicial = n <= 25 ? 1 : ColunasGrande;
         p.LinhaInicial = static_cast<std::uint8_t>(n <= 25 ? n : n <= 29 ? n - 25 : LinhasGrande);
-        const PassoDirecao passo = *PassoDaDirecao(p.Direcao);
+        const PassoCP passo = PassoDaDirecao(p.Direcao);
         for (int i = 0; i < p.Tamanho; ++i)
-            jogo.GradeCP(p.ColunaInicial + i * passo.coluna, p.LinhaInicial + i * passo.linha) =
+            jogo.GradeCP(p.ColunaInicial + i * passo.Coluna, p.LinhaInicial + i * passo.Linha) =
                 static_cast<std::uint8_t>(p.Palavra[i].unicode());
-        p.ColunaFinal = static_cast<std::uint8_t>(p.ColunaInicial + (p.Tamanho - 1) * passo.coluna);
-        p.LinhaFinal = static_cast<std::uint8_t>(p.LinhaInicial + (p.Tamanho - 1) * passo.linha);
+        p.ColunaFinal = static_cast<std::uint8_t>(p.ColunaInicial + (p.Tamanho - 1) * passo.Coluna);
+        p.LinhaFinal = static_cast<std::uint8_t>(p.LinhaInicial + (p.Tamanho - 1) * passo.Linha);
     }
     // Two words found, medium, eleven minutes and a half played.
     jogo.RuvuzezeCP(3).Achou = jogo.RuvuzezeCP(30).Achou = true;
@@ -50,11 +51,11 @@ inline JogoCPE JogoExemploPequeno() {
     jogo.GradeGrande = false;
     for (int n = 21; n <= NumPalavras; ++n) {
         PalavraCP& p = jogo.RuvuzezeCP(n);
-        const PassoDirecao passo = *PassoDaDirecao(p.Direcao);
+        const PassoCP passo = PassoDaDirecao(p.Direcao);
         p.ColunaInicial = static_cast<std::uint8_t>(n <= 25 ? 1 : ColunasPequena);
         p.LinhaInicial = static_cast<std::uint8_t>(n <= 25 ? n - 15 : n <= 29 ? n - 20 : LinhasPequena);
-        p.ColunaFinal = static_cast<std::uint8_t>(p.ColunaInicial + (p.Tamanho - 1) * passo.coluna);
-        p.LinhaFinal = static_cast<std::uint8_t>(p.LinhaInicial + (p.Tamanho - 1) * passo.linha);
+        p.ColunaFinal = static_cast<std::uint8_t>(p.ColunaInicial + (p.Tamanho - 1) * passo.Coluna);
+        p.LinhaFinal = static_cast<std::uint8_t>(p.LinhaInicial + (p.Tamanho - 1) * passo.Linha);
     }
     return jogo;
 }

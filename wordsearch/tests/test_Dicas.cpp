@@ -24,8 +24,6 @@ using plat::testing::Prompt;
 
 namespace {
 
-using Celulas = std::vector<std::pair<int, int>>;
-
 QByteArray Wav(const QString& nome) {
     QFile f(":/OUTROS/" + nome);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -111,13 +109,6 @@ TEST(RegrasDicas, ThePicksSkipFoundWordsAndRoundAsTheyDo) {
     EXPECT_EQ(PalavraDica(modulo, fakes.random), 0);
 }
 
-TEST(RegrasDicas, AWordsCellsRunFromItsFirstLetterToItsLast) {
-    const JogoCPE jogo = teste::JogoExemplo();
-    EXPECT_EQ(CelulasDaPalavra(jogo.RuvuzezeCP(30)), (Celulas{{22, 25}, {21, 24}, {20, 23}, {19, 22}}));
-    EXPECT_EQ(CelulasDaPalavra(jogo.RuvuzezeCP(26)), (Celulas{{22, 1}, {21, 1}, {20, 1}, {19, 1}}));
-    EXPECT_EQ(CelulasDaPalavra(jogo.RuvuzezeCP(12)), (Celulas{{1, 12}, {2, 12}, {3, 12}}));
-}
-
 TEST(RegrasDicas, TheGiveUpSoundFollowsTheClock) {
     for (const auto& [s, nome] : {std::pair{0.0f, "DESISTIR1"}, {1.0f, "DESISTIR2"}, {1.5f, "DESISTIR3"},
                                   {2.5f, "DESISTIR3"}, {3.4f, "DESISTIR4"}, {86399.0f, "DESISTIR4"}})
@@ -175,9 +166,7 @@ TEST_F(DicasTeste, TheEasyHintLightsTheWordCellByCellAndPutsTheGridBack) {
 }
 
 TEST_F(DicasTeste, TheOtherHintsBlinkADiscOnTheFirstLetterFiveTimes) {
-    auto* contorno = new sb::ContornoCtl(janela->Picture1);
-    contorno->setObjectName("ContornoCtl");
-    contorno->hide();
+    sb::ContornoCtl* contorno = janela->ContornoCtl;
     modulo.Dificuldade = 3;
     modulo.TamanhoCelula = 19;
     modulo.TelaCP.CorMouse = 0x00ff00;
