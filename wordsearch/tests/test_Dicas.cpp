@@ -292,3 +292,32 @@ TEST_F(DicasTeste, RestartingAsksOnlyWhenWordsWereFoundAndStartsTheClockAgain) {
     EXPECT_EQ(fakes.sound.played.size(), 2u);
     EXPECT_EQ(modulo.TempoInicial, 41500);
 }
+
+TEST(DicaFacilNaGrade, TheWordLightsUpOnTheGridAndTheGridComesBackPixelForPixelInEveryStyle) {
+    for (const int tipo : {1, 2, 3, 7}) {
+        SCOPED_TRACE(tipo);
+        plat::testing::FakeServices fakes;
+        fakes.shell.programFolder = fakes.shell.Root() + "/programa";
+        QDir().mkpath(fakes.shell.programFolder);
+        CPmodulo modulo;
+        CacaRuvuzeze janela(modulo);
+        Dicas* dicas = new Dicas(janela, *new SalvosRuvuzeze(janela));
+        ASSERT_TRUE(janela.Form_Load());
+        InstalarJogoCPE(modulo, teste::JogoExemplo(), plat::Timer());
+        modulo.JogoIniciado = true;
+        modulo.Dificuldade = 1;
+        modulo.TelaCP.Tipo = static_cast<std::uint8_t>(tipo);
+        janela.ExibirCP();  // words 3 and 30 marked
+        const QImage antes = janela.Picture1->Image().copy();
+        int mudancas = 0;
+        fakes.pause.onLoop = [&] { mudancas += janela.Picture1->Image() != antes; };
+        fakes.random.Script({0.4f});
+        fakes.dialogs.ExpectMsgBox(plat::vbYes);
+        dicas->menuEditarDica_Click();
+        EXPECT_TRUE(janela.Picture1->Image() == antes);
+        if (tipo <= 3)
+            EXPECT_GT(mudancas, 0) << "the lit cells show";
+        else
+            EXPECT_EQ(mudancas, 0) << "a style value that draws nothing";
+    }
+}
