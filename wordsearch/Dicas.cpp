@@ -84,13 +84,15 @@ Dicas::Dicas(CacaRuvuzeze& janela, SalvosRuvuzeze& salvos)
     desenharCelula = [this](int c, int r, bool achada) {
         const int tipo = modulo_.TelaCP.Tipo;
         if (tipo < 1 || tipo > 3) return;
-        DesenharCelula(*janela_.Picture1, modulo_, EstiloDoTipo(tipo), achada ? AspectoCelula::Achada : AspectoCelula::Apagada,
-                       c, r);
+        const AspectoCelula aspecto = achada ? AspectoCelula::Achada : AspectoCelula::Apagada;
+        DesenharCelula(*janela_.Picture1, modulo_, EstiloDoTipo(tipo), aspecto, c, r);
     };
 }
 
 void Dicas::TocarDesistir() {
-    if (modulo_.ComSom) janela_.som(modulo_, SomDesistir(plat::Timer()), QStringLiteral("OUTROS"), [this] { janela_.menuEditar_Click(); });
+    // A sound that fails turns the sound off; the menu's mark follows.
+    if (modulo_.ComSom)
+        janela_.som(modulo_, SomDesistir(plat::Timer()), QStringLiteral("OUTROS"), [this] { janela_.menuEditar_Click(); });
 }
 
 void Dicas::menuEditarDica_Click() {
