@@ -171,9 +171,10 @@ void SalvosRuvuzeze::AbrirCPE() {
     janela_.setWindowTitle(TituloPrograma + QStringLiteral(" - Abrindo... [") + modulo_.ArquivoAtual + u']');
     modulo_.Alterado = false;
     // The cleared board and the title are shown; clicks and keys that queued up meanwhile are thrown away.
+    const bool habilitada = janela_.isEnabled();
     janela_.setEnabled(false);
     plat::DoEvents();
-    janela_.setEnabled(true);
+    janela_.setEnabled(habilitada);
 
     const QString caminho = modulo_.ArquivoAtual;
     switch (ctl::ExaminarCaminho(caminho)) {
