@@ -136,22 +136,13 @@ void Dicas::ExibirDicaFacil() {
 }
 
 void Dicas::ExibirDica() {
-    plat::PictureBox& figura = *janela_.Picture1;
     sb::ContornoCtl* contorno = janela_.ContornoCtl;
     const int n = PalavraDica(modulo_, *plat::Current().random);
     if (!contorno || n == 0) return;
     // A disc over the word's first letter, as a drag starts one; whatever the outline setting says.
     const PalavraCP& palavra = modulo_.RuvuzezeCP(n);
     const double t = modulo_.TamanhoCelula;
-    const double cx = (palavra.ColunaInicial - 1) * t + t / 2;
-    const double cy = (palavra.LinhaInicial - 1) * t + t / 2;
-    contorno->SetRaio(Arredondar(t / 2 - 1));
-    contorno->SetBackColor(modulo_.TelaCP.CorMouse);
-    contorno->SetClipHDC(&figura.Image());
-    contorno->SetClipLeft(Arredondar(cx - contorno->Raio()));
-    contorno->SetClipTop(Arredondar(cy - contorno->Raio()));
-    contorno->setGeometry(contorno->ClipLeft(), contorno->ClipTop(), 0, 0);
-    contorno->SetLeftDown(true);
+    janela_.PrepararContorno((palavra.ColunaInicial - 1) * t + t / 2, (palavra.LinhaInicial - 1) * t + t / 2);
     contorno->Refresh();
     for (int i = 0; i < PiscadasDica; ++i) {
         contorno->show();
