@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
 
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);
+    ruvuzeze::InstalarCriarNovo(janela);
     if (!janela.Form_Load()) return 0;
     return app.exec();
 }
