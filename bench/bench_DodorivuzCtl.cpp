@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls/DodorivuzCtl.h"
+#include "controls/DodorivuzHuffman.h"
 #include "testing/Fakes.h"
 
 namespace {
@@ -175,7 +176,23 @@ void BM_RestaurarContraGzip(benchmark::State& state) {
     state.SetLabel(kRotulos[tipo]);
 }
 
+// One 256 KiB block decoded in memory, without the files: text (short codes) and random bytes (codes of 8 bits).
+void BM_DecodificarBloco(benchmark::State& state) {
+    const QByteArray fonte = (state.range(0) == 0 ? TextoPortugues(262144) : Aleatorios(262144));
+    ctl::Bytes bloco;
+    ctl::HuffmanEncode(reinterpret_cast<const std::uint8_t*>(fonte.data()), std::size_t(fonte.size()), bloco);
+    ctl::Bytes saida;
+    for (auto _ : state) {
+        ctl::HuffmanDecode(bloco.data(), bloco.size(), saida);
+        benchmark::DoNotOptimize(saida.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * fonte.size());
+    state.SetLabel(kRotulos[state.range(0)]);
+}
+
 }  // namespace
+
+BENCHMARK(BM_DecodificarBloco)->Arg(0)->Arg(1);
 
 // Real time throughout: gzip runs in a child process whose CPU time the parent does not see.
 BENCHMARK(BM_Compactar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();

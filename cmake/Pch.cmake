@@ -7,13 +7,13 @@ set(zz_pch_comuns <algorithm> <array> <cmath> <cstdint> <functional> <memory> <o
 
 # The donors carry the same usage requirements (definitions, -fPIC) as the targets that reuse them.
 add_library(zz_pch_programas OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
-target_link_libraries(zz_pch_programas PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Multimedia)
+target_link_libraries(zz_pch_programas PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(zz_pch_programas PRIVATE ${zz_pch_comuns})
 
 # Qt's test library defines its test-data folders per folder, and a precompiled header is refused where any macro
 # it was built with differs: the donor takes the test library's one fixed definition and leaves QTest out.
 add_library(zz_pch_testes OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
-target_link_libraries(zz_pch_testes PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Multimedia
+target_link_libraries(zz_pch_testes PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
                       GTest::gtest GTest::gmock)
 target_compile_definitions(zz_pch_testes PRIVATE QT_TESTLIB_LIB)
 target_precompile_headers(zz_pch_testes PRIVATE ${zz_pch_comuns} <gtest/gtest.h> <QTemporaryDir>)

@@ -534,7 +534,7 @@ struct Decodificador {
     }
 };
 
-void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bool permitirDuas) {
+void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bool rapido) {
     if (tamanho < 11) Falha(kHE3Invalido);
     const std::int32_t n = GetLE32(p + 5);
     const std::int16_t s = GetLE16(p + 9);
@@ -589,15 +589,34 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bo
     }
 
     saida.resize(std::size_t(n));
+    // All 256 values with codes of 8 bits (what nearly uniform bytes give): each byte of the run is one whole code.
+    // The count check above already holds the run to n bytes, and such a table leaves no code unmatched.
+    if (rapido && s == 256 && menor == 8 && somaBits == 256 * 8) {
+        std::array<std::uint8_t, 256> valorDoByte{};
+        for (int b = 0; b < 256; ++b) valorDoByte[std::size_t(b)] = atalhos[std::size_t(b)].valor;
+        std::uint8_t* out = saida.data();
+        const std::size_t total8 = std::size_t(n);
+        std::size_t i = 0;
+        // Eight at a time through a register: byte stores through out could alias the table and stall every step.
+        for (; i + 8 <= total8; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, dados + i, 8);
+            std::uint64_t v = 0;
+            for (int k = 0; k < 8; ++k) v |= std::uint64_t(valorDoByte[(w >> (8 * k)) & 255]) << (8 * k);
+            std::memcpy(out + i, &v, 8);
+        }
+        for (; i < total8; ++i) out[i] = valorDoByte[dados[i]];
+        return;
+    }
     const Decodificador decodificador{nos, atalhos, multiplos};
-    decodificador.Decodificar(dados, tamanhoDados, saida.data(), std::size_t(n), permitirDuas && DuasTrilhas(n, tamanhoDados));
+    decodificador.Decodificar(dados, tamanhoDados, saida.data(), std::size_t(n), rapido && DuasTrilhas(n, tamanhoDados));
 }
 
 }  // namespace
 
 namespace {
 
-void Decodificar(const std::uint8_t* entrada, std::size_t n, Bytes& saida, bool permitirDuas) {
+void Decodificar(const std::uint8_t* entrada, std::size_t n, Bytes& saida, bool rapido) {
     if (n < 4 || entrada[0] != 'H' || entrada[1] != 'E' || entrada[3] != CR) Falha(kSemMarca);
     switch (entrada[2]) {
     case '0':
@@ -611,7 +630,7 @@ void Decodificar(const std::uint8_t* entrada, std::size_t n, Bytes& saida, bool 
         return;
     }
     case '3':
-        return DecodificarHE3(entrada, n, saida, permitirDuas);
+        return DecodificarHE3(entrada, n, saida, rapido);
     default:
         Falha(kSemHE3);
     }

@@ -2,7 +2,6 @@
 #include "controls/ModINI.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/ArquivoPequeno.h"
@@ -34,7 +33,10 @@ QString LerINI(const QString& arquivo, const QString& secao, const QString& chav
     // A file that cannot be read, is not a file or is too big for an INI file reads as one without the key.
     const plat::ArquivoLido lido = plat::LerArquivoPequeno(arquivo, plat::kLimiteTexto);
     if (!lido.Ok()) return semValor;
-    const QStringList linhas = plat::FromCp1252(lido.bytes).split(QRegularExpression("\r\n|\r|\n"));
+    // CR LF, CR and LF all end a line; a plain replace keeps the regular-expression engine out of start-up.
+    QString texto = plat::FromCp1252(lido.bytes);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
 
     bool naSecao = false;
     for (const QString& linha : linhas) {

@@ -1,10 +1,13 @@
 // Start-up of every program: fonts, language and the real services.
 #include "platform/Application.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace plat {
@@ -33,6 +36,9 @@ void SetUpApplication(QApplication& app) {
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);
+    // Start-up frees much of what it builds (decoded pictures, parsed files): give those pages back once the
+    // first events, the first paint among them, have run.
+    QTimer::singleShot(500, &app, [] { malloc_trim(0); });
 }
 
 }  // namespace plat

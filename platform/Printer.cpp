@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <QLibrary>
 #include <cups/cups.h>
 
 #include <cmath>
@@ -95,19 +96,43 @@ struct CupsState {
     QString reasons;
 };
 
+// The print system's client library, loaded when a printer is first asked about: linked at start it maps its
+// TLS and Kerberos libraries into every program, printing or not.
+struct BibliotecaCups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    static const BibliotecaCups& Carregada() {
+        static const BibliotecaCups b = [] {
+            BibliotecaCups r;
+            QLibrary cups(QStringLiteral("cups"), 2);
+            if (!cups.load()) return r;  // stays loaded for the process
+            r.getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(cups.resolve("cupsGetNamedDest"));
+            r.getOption = reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
+            r.freeDests = reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+            return r;
+        }();
+        return b;
+    }
+    bool Pronta() const { return getNamedDest && getOption && freeDests; }
+};
+
 std::optional<CupsState> ReadCupsState(const QString& deviceName) {
+    const BibliotecaCups& cups = BibliotecaCups::Carregada();
+    if (!cups.Pronta()) return std::nullopt;
     // Queue instances are listed as "queue/instance".
     const QByteArray name = deviceName.section('/', 0, 0).toLocal8Bit();
     const QByteArray instance = deviceName.section('/', 1).toLocal8Bit();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                          instance.isEmpty() ? nullptr : instance.constData());
     if (!dest) return std::nullopt;
     CupsState s;
-    if (const char* v = cupsGetOption("printer-state", dest->num_options, dest->options)) s.state = QByteArray(v).toInt();
-    if (const char* v = cupsGetOption("printer-state-reasons", dest->num_options, dest->options)) {
+    if (const char* v = cups.getOption("printer-state", dest->num_options, dest->options)) s.state = QByteArray(v).toInt();
+    if (const char* v = cups.getOption("printer-state-reasons", dest->num_options, dest->options)) {
         s.reasons = QString::fromLocal8Bit(v);
     }
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return s;
 }
 

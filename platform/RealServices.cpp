@@ -1,10 +1,8 @@
 // The real services: Qt's clock, dialogs, audio, desktop services and timers.
 #include "platform/RealServices.h"
+#include "platform/SaidaAudio.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QBuffer>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -13,11 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -267,37 +266,38 @@ private:
 };
 
 // ---- Sound ----
+// The audio module sits in the build's lib folder beside bin, or beside the program.
+std::unique_ptr<SaidaAudio> CarregarSaidaAudio() {
+    const QString pasta = QCoreApplication::applicationDirPath();
+    for (const QString& caminho : {pasta + "/../lib/libzzsom.so", pasta + "/libzzsom.so"}) {
+        if (!QFileInfo::exists(caminho)) continue;
+        QLibrary modulo(caminho);
+        const auto criar = reinterpret_cast<CriarSaidaAudioFn>(modulo.resolve(kCriarSaidaAudio));
+        if (criar) return std::unique_ptr<SaidaAudio>(criar());  // the library stays loaded for the process
+    }
+    return nullptr;
+}
+
 class RealSound : public Sound {
 public:
     bool Play(const QByteArray& wav) override {
         Stop();
         const auto wave = ParseWave(wav);
         if (!wave) return false;
-        QAudioFormat format;
-        format.setChannelCount(wave->channels);
-        format.setSampleRate(wave->sampleRate);
-        format.setSampleFormat(wave->bitsPerSample == 8    ? QAudioFormat::UInt8
-                               : wave->bitsPerSample == 16 ? QAudioFormat::Int16
-                                                           : QAudioFormat::Int32);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(format)) return false;
-        buffer_ = std::make_unique<QBuffer>();
-        buffer_->setData(wave->samples);
-        buffer_->open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->start(buffer_.get());
-        return sink_->error() == QAudio::NoError;
+        if (!saida_ && !tentouCarregar_) {
+            tentouCarregar_ = true;
+            saida_ = CarregarSaidaAudio();
+        }
+        return saida_ && saida_->Tocar(wave->channels, wave->sampleRate, wave->bitsPerSample, wave->samples);
     }
     void Stop() override {
-        if (sink_) sink_->stop();
-        sink_.reset();
-        buffer_.reset();
+        if (saida_) saida_->Parar();
     }
     void Beep() override { QApplication::beep(); }
 
 private:
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SaidaAudio> saida_;
+    bool tentouCarregar_ = false;
 };
 
 // ---- Shell ----

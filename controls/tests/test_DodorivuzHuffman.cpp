@@ -273,14 +273,19 @@ TEST(HuffmanDuasTrilhas, AgreesWithOneReaderOnSoundAndDamagedBlocks) {
     int danificados = 0;
     for (int caso = 0; caso < 60; ++caso) {
         SCOPED_TRACE(caso);
-        const std::size_t n = 8192 + gen() % (262144 - 8192);
-        // From nearly uniform bytes (codes of 8 bits) to a few skewed values (short codes).
+        // Uniform blocks are made large enough for every value to get a code of 8 bits.
+        const std::size_t n = (caso % 3 == 0 ? 131072 : 8192) + gen() % (262144 - 131072);
+        // From uniform bytes (all 256 codes of 8 bits, read a byte at a time) to a few skewed values (short codes).
         std::geometric_distribution<int> geo(0.004 + 0.02 * (caso % 6));
         Bytes fonte(n);
         for (auto& x : fonte) x = std::uint8_t(caso % 3 == 0 ? gen() : geo(gen));
         Bytes bloco;
         ctl::HuffmanEncode(fonte.data(), fonte.size(), bloco);
         if (bloco[2] != '3') continue;
+        if (caso % 3 == 0) {
+            ASSERT_EQ(ctl::Bytes(bloco.begin() + 9, bloco.begin() + 11), (ctl::Bytes{0, 1}));
+            for (int i = 0; i < 256; ++i) ASSERT_EQ(bloco[std::size_t(12 + 2 * i)], 8);
+        }
         const Resultado certo = Rodar(bloco, DuasTrilhas);
         ASSERT_EQ(certo.erro, 0);
         EXPECT_EQ(certo.bytes, fonte);

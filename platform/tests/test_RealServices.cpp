@@ -1,9 +1,15 @@
-// The parts of the real services that need no device: WAV images and file-dialog filters.
+// The parts of the real services that need no device: WAV images, file-dialog filters and what start-up maps.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
 #include <QtEndian>
 
+#include <memory>
+
 #include "platform/RealServices.h"
+#include "platform/SaidaAudio.h"
 
 namespace {
 QByteArray Wav(quint16 format, quint16 channels, quint32 rate, quint16 bits, const QByteArray& samples) {
@@ -42,4 +48,23 @@ TEST(QtFileFilter, TurnsTheRuntimeFilterIntoQtFilters) {
     EXPECT_EQ(selected, "Todos os arquivos (*.*)");
     EXPECT_EQ(plat::QtFileFilter("Planilhas|*.xls;*.xlsx", 1, &selected), "Planilhas (*.xls *.xlsx)");
     EXPECT_EQ(plat::QtFileFilter("", 1, nullptr), "");
+}
+
+// The multimedia libraries (and the network and TLS ones they bring) stay out of a program until it plays a sound.
+TEST(RealServices, StartWithoutTheMultimediaLibraries) {
+    QFile mapas("/proc/self/maps");
+    ASSERT_TRUE(mapas.open(QIODevice::ReadOnly));
+    const QByteArray mapeado = mapas.readAll();
+    EXPECT_FALSE(mapeado.contains("libQt6Multimedia")) << "linked at start-up";
+    EXPECT_FALSE(mapeado.contains("libgnutls"));
+}
+
+// The sound module is built beside the programs, in the lib folder next to bin, with its one entry point.
+TEST(RealServices, TheAudioModuleLoadsFromBesideThePrograms) {
+    QLibrary modulo(QCoreApplication::applicationDirPath() + "/../lib/libzzsom.so");
+    ASSERT_TRUE(modulo.load()) << modulo.errorString().toStdString();
+    const auto criar = reinterpret_cast<plat::CriarSaidaAudioFn>(modulo.resolve(plat::kCriarSaidaAudio));
+    ASSERT_NE(criar, nullptr);
+    std::unique_ptr<plat::SaidaAudio> saida(criar());
+    EXPECT_NE(saida, nullptr);
 }
