@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/EditarRuvuzeze.h"
 #include "wordsearch/NovoRuvuzeze.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);
     ruvuzeze::InstalarCriarNovo(janela);
+    ruvuzeze::InstalarEditarRuvuzeze(janela);
     if (!janela.Form_Load()) return 0;
     return app.exec();
 }
