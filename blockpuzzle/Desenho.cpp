@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "platform/Metafile.h"
 #include "platform/PictureBox.h"
+#include "platform/Services.h"
 
 namespace tessalyne {
 
@@ -182,10 +184,11 @@ void DesenharPadrao(PictureBox& p, int k, plat::OleColor clara, plat::OleColor e
 void DesenharFolha(PictureBox& folha, const ModTessalyne& m, const QImage& mascaras, const QImage& figuras) {
     folha.SetPicture(plat::Picture());
     folha.SetBackColor(plat::vbButtonFace);
-    const int conjunto = m.Figura == 2 || m.Figura == 3 ? m.Figura : 1;
+    const int conjunto = m.Figura >= 2 && m.Figura <= 4 ? m.Figura : 1;
     for (int k = 0; k <= 3; ++k) {
         const plat::OleColor fundo = k == 0 ? plat::vbButtonFace : CoresDaClasse(m, k).face;
         Caixa(folha, 48 * k, -1, 48 * k + 49, 193, fundo);
+        if (conjunto == 4) continue;
         if (conjunto == 1) {
             if (k == 0) DesenharPadrao(folha, 0, Branco, Cinza);
             else DesenharPadrao(folha, k, CoresDaClasse(m, k).clara, CoresDaClasse(m, k).escura);
@@ -196,6 +199,39 @@ void DesenharFolha(PictureBox& folha, const ModTessalyne& m, const QImage& masca
             folha.hDC().BitBlt(48 * k, 48 * s, 48, 48, mascaras, 48 * s, y0, plat::SRCAND);
             folha.hDC().BitBlt(48 * k, 48 * s, 48, 48, figuras, 48 * s, y0, plat::SRCINVERT);
         }
+    }
+}
+
+plat::Picture CarregarFigura(const QString& caminho, plat::OleColor fundo) {
+    return plat::LoadPictureFile(caminho, plat::ResolveColor(fundo));
+}
+
+bool FiguraNaoCarregavel(const plat::Error& e) {
+    // Not found, drive not ready, path or file access, path not found, invalid picture.
+    switch (e.Number()) {
+    case 53: case 71: case 75: case 76: case 481: return true;
+    default: return false;
+    }
+}
+
+void CombinarFigura(PictureBox& folha, const PictureBox& caixa, std::int32_t mascara, int s, QImage& trabalho) {
+    if (trabalho.size() != QSize(84, 42)) trabalho = QImage(84, 42, QImage::Format_RGB32);
+    const QRgb preto = qRgb(0, 0, 0), branco = qRgb(255, 255, 255);
+    for (int x = 0; x < 42; ++x)
+        for (int y = 0; y < 42; ++y) {
+            // A system colour has its top bit set and so never equals a pixel.
+            const long p = caixa.Point(x, y);
+            if (p == static_cast<long>(mascara)) {
+                trabalho.setPixel(x, y, preto);
+                trabalho.setPixel(x + 42, y, branco);
+            } else {
+                trabalho.setPixel(x, y, plat::ToQRgb(static_cast<plat::OleColor>(p)));
+                trabalho.setPixel(x + 42, y, preto);
+            }
+        }
+    for (int k = 0; k <= 3; ++k) {
+        folha.hDC().BitBlt(48 * k + 3, 48 * s + 3, 42, 42, trabalho, 42, 0, plat::SRCAND);
+        folha.hDC().BitBlt(48 * k + 3, 48 * s + 3, 42, 42, trabalho, 0, 0, plat::SRCINVERT);
     }
 }
 

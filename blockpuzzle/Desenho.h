@@ -3,12 +3,16 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <array>
+#include <cstdint>
 
 #include "blockpuzzle/TessalyneModulo.h"
 
 namespace plat {
+class Error;
+class Picture;
 class PictureBox;
 }
 
@@ -29,9 +33,18 @@ void DesenharGrade(plat::PictureBox& pic);
 extern const std::array<const char*, 18> TabelaCadeado;
 // Picture6: the 15 x 18 image (black outside) and, from x 15, its mask (black on the padlock, white elsewhere).
 QImage ImagemCadeado();
-// The sheet of the symbol set for Figura (any value but 2 and 3 draws Padrão until the custom set exists): four
-// columns of backgrounds, four pictures each. The masks and colour pictures are Picture10 and Picture11.
+// The sheet of the symbol set for Figura (any value but 2, 3 and 4 draws Padrão): four columns of backgrounds,
+// four pictures each; the custom set only gets its backgrounds here, its figures through CombinarFigura. The
+// masks and colour pictures are Picture10 and Picture11.
 void DesenharFolha(plat::PictureBox& folha, const ModTessalyne& m, const QImage& mascaras, const QImage& figuras);
+// A custom figure file as the sheet and the dialog show it: a bitmap as it is, an icon with its transparency, a
+// metafile played over fundo. Throws plat::Error as the platform's picture loader does.
+plat::Picture CarregarFigura(const QString& caminho, plat::OleColor fundo);
+// The loader refused the file as no picture it can show: missing, unreadable, damaged or beyond its limits.
+bool FiguraNaoCarregavel(const plat::Error& e);
+// Custom figure s from its 42 x 42 box into row s of every column of the sheet: the pixels of colour mascara
+// (never a system colour) stay the column's background. trabalho is the 84 x 42 figure and mask image.
+void CombinarFigura(plat::PictureBox& folha, const plat::PictureBox& caixa, std::int32_t mascara, int s, QImage& trabalho);
 // The 42 x 42 symbol image on the background of column (0 board, 1..3 the classes) to (x, y).
 void CopiarSimbolo(plat::PictureBox& destino, const plat::PictureBox& folha, int coluna, int imagem, int x, int y);
 

@@ -15,6 +15,7 @@
 #include "blockpuzzle/ConfiguracaoTessalyne.h"
 #include "blockpuzzle/CriarNovo.h"
 #include "blockpuzzle/HallFama.h"
+#include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/Recordes.h"
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/Autor.h"
@@ -207,6 +208,10 @@ void Tessalyne::CriarControles() {
     // The hidden pictures: the symbol sheet and the art it and the counters copy from.
     Picture9 = Caixa(Picture1, "Picture9", 0, 0, 192, 192);
     Picture9->hide();
+    Picture13 = Caixa(Picture1, "Picture13", 0, 0, 42, 42);
+    Picture13->hide();
+    Picture12 = QImage(84, 42, QImage::Format_RGB32);
+    Picture12.fill(Qt::black);
     Picture10 = Figura(recursos::Mascaras);
     Picture11 = Figura(recursos::Simbolos);
     Picture6 = Figura(recursos::Cadeado);
@@ -244,6 +249,7 @@ bool Tessalyne::Form_Load() {
     m_.TipoSelecionado = 0;
     AlterarCursor();
     AtualizarMenus();
+    ArquivosRecentes();
 
     if (telaPequena) {
         setMinimumSize(0, 0);
@@ -262,9 +268,8 @@ bool Tessalyne::Form_Load() {
         ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
                                          programa + QStringLiteral(",1"));
         menuArquivoNovo_Click();
-    } else {
-        // Opening the named game comes with the saved games.
-        m_.ArquivoAtual = plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando());
+    } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
+        GravarRecentes();
     }
     return true;
 }
@@ -310,6 +315,7 @@ void Tessalyne::Form_Unload(bool& Cancel) {
     if (ajuda_) ajuda_->close();
     criarNovo_.reset();
     hallFama_.reset();
+    personalizar_.reset();
     dialogo_.reset();
 }
 

@@ -31,6 +31,7 @@ namespace tessalyne {
 class Ajuda;
 class CriarNovo;
 class HallFama;
+class Personalizar;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -101,8 +102,22 @@ public:
     void menuAjudaInformacoes_Click();
     // The menus' enabling rules from the game state.
     void AtualizarMenus();
+
+    // ---- Saved games and recent files ----
+    // Reads the saved game at caminho and shows it; a file that is missing, refused or damaged gets its message
+    // and changes nothing, ArquivoAtual included. True when the game was opened.
+    bool AbrirTSY(const QString& caminho);
+    // Writes the game to ArquivoAtual; false, with the failed-save message, when it was not written.
+    bool SalvarTSY();
+    // The open dialog: the chosen path (sets NomeAbrirDefinido), or an empty text when it was cancelled.
+    QString NomeAbrirTSY();
+    // The save dialog: a chosen path goes to ArquivoAtual and sets NomeDefinido.
     void NomeTSY();
-    void SalvarTSY();
+    void GravarRecentes();
+    void ArquivosRecentes();
+    void menuArquivoRecente_Click(int Index);
+    void menuArquivoExcluirRecentes_Click();
+    CommonDialogCls& Dialogo();
 
     // The menu item of that control name, or nullptr.
     QAction* Acao(const QString& nome) const;
@@ -110,6 +125,7 @@ public:
     Ajuda* JanelaAjuda() const { return ajuda_.get(); }
     CriarNovo* JanelaCriarNovo() const { return criarNovo_.get(); }
     HallFama* JanelaHallFama() const { return hallFama_.get(); }
+    Personalizar* JanelaPersonalizar() const { return personalizar_.get(); }
     const QCursor& CursorDoTipo(int tipo) const { return Image1[static_cast<size_t>(tipo)]; }
 
     // ---- Controls, by their names ----
@@ -128,6 +144,9 @@ public:
     std::array<plat::Shape*, 4> Shape1{};
     plat::PictureBox* Picture9 = nullptr;
     QImage Picture10, Picture11, Picture6, Picture4, Picture7;
+    // The work image of a custom figure and the box its file is loaded into.
+    QImage Picture12;
+    plat::PictureBox* Picture13 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,19 +162,20 @@ private:
     // The markers as the state says: visibility and colours.
     void AplicarMarcadores();
     void SimbolosDaPaleta(plat::PictureBox& pic, int figura, int orientacao, int classe);
-    CommonDialogCls& Dialogo();
 
     ModTessalyne& m_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     std::unique_ptr<Ajuda> ajuda_;
     std::unique_ptr<CriarNovo> criarNovo_;
     std::unique_ptr<HallFama> hallFama_;
+    std::unique_ptr<Personalizar> personalizar_;
     // The settings were found unreadable and deleted: shut-down must not write them back.
     bool configuracaoExcluida_ = false;
     std::array<QCursor, 7> Image1;
     std::array<QPixmap, 7> figurasCursor_;
     QMenu* menuArquivo_ = nullptr;
     QMenu* menuEditar_ = nullptr;
+    std::array<QAction*, 5> menuArquivoRecente{};  // 1..4
 };
 
 }  // namespace tessalyne

@@ -7,6 +7,7 @@
 #include "blockpuzzle/CriarNovo.h"
 #include "blockpuzzle/Desenho.h"
 #include "blockpuzzle/HallFama.h"
+#include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
@@ -21,8 +22,6 @@ using ctl::Item;
 using ctl::Separador;
 
 size_t I(int v) { return static_cast<size_t>(v); }
-
-const QString FiltroTSY = QStringLiteral("KW Tessalyne 3.0 (*.tsy)|*.tsy");
 
 }  // namespace
 
@@ -45,9 +44,13 @@ void Tessalyne::CriarMenus() {
         QAction* a = Item(menuArquivo_, "menuArquivoRecente", QStringLiteral("&%1").arg(i));
         a->setProperty("Index", i);
         a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, i] { menuArquivoRecente_Click(i); });
+        menuArquivoRecente[I(i)] = a;
     }
     Separador(menuArquivo_, "SeparaRecente1")->setVisible(false);
-    Item(menuArquivo_, "menuArquivoExcluirRecentes", QStringLiteral("Excluir Atal&hos"))->setVisible(false);
+    QAction* excluir = Item(menuArquivo_, "menuArquivoExcluirRecentes", QStringLiteral("Excluir Atal&hos"));
+    excluir->setVisible(false);
+    connect(excluir, &QAction::triggered, this, &Tessalyne::menuArquivoExcluirRecentes_Click);
     Separador(menuArquivo_, "SeparaRecente2")->setVisible(false);
     connect(Item(menuArquivo_, "menuArquivoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &Tessalyne::menuArquivoSair_Click);
@@ -99,44 +102,6 @@ void Tessalyne::menuArquivoNovo_Click() {
     criarNovo_->Form_Load();
 }
 
-void Tessalyne::menuArquivoAbrir_Click() {
-    // Opening saved games comes with the saved games.
-}
-
-void Tessalyne::NomeTSY() {
-    const QString nome =
-        Dialogo().GetSaveName(QStringLiteral("Salvar ") + TituloPrograma, FiltroTSY, QStringLiteral("tsy"), m_.ArquivoAtual, this);
-    if (nome.isEmpty()) {
-        m_.NomeDefinido = false;
-        return;
-    }
-    repaint();
-    m_.ArquivoAtual = nome;
-    m_.NomeDefinido = true;
-}
-
-void Tessalyne::SalvarTSY() {
-    // Until games can be written nothing is saved, and a caller waiting for the save must not go on as if it were.
-    m_.NomeDefinido = false;
-}
-
-void Tessalyne::menuArquivoSalvar_Click() {
-    if (!isEnabled()) return;
-    if (m_.ArquivoAtual.isEmpty()) {
-        NomeTSY();
-        if (!m_.NomeDefinido) return;
-        setWindowTitle(TituloPrograma + QStringLiteral(" [") + m_.ArquivoAtual + QStringLiteral("]"));
-    }
-    SalvarTSY();
-}
-
-void Tessalyne::menuArquivoSalvarComo_Click() {
-    NomeTSY();
-    if (!m_.NomeDefinido) return;
-    setWindowTitle(TituloPrograma + QStringLiteral(" [") + m_.ArquivoAtual + QStringLiteral("]"));
-    SalvarTSY();
-}
-
 void Tessalyne::menuArquivoSair_Click() { close(); }
 
 void Tessalyne::menuEditarHall_Click() {
@@ -146,7 +111,8 @@ void Tessalyne::menuEditarHall_Click() {
 }
 
 void Tessalyne::menuEditarSimbolos_Click() {
-    // The custom-symbols dialog comes with the custom set.
+    if (!personalizar_) personalizar_ = std::make_unique<Personalizar>(*this);
+    personalizar_->Form_Load();
 }
 
 void Tessalyne::menuEditarDesistir_Click() {

@@ -10,6 +10,7 @@
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/CommonDialogCls.h"
 #include "platform/Ampulheta.h"
+#include "platform/Metafile.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
@@ -235,6 +236,38 @@ void Tessalyne::ExibirQuantidadeBlocos() {
 void Tessalyne::DesenharSimbolos() {
     m_.SimbolosIncompletos = false;
     DesenharFolha(*Picture9, m_, Picture10, Picture11);
+    if (m_.Figura != 4) return;
+    try {
+        for (int s = 0; s <= 3; ++s) {
+            QString& caminho = m_.PersonalFigura[I(s + 1)];
+            std::int32_t& mascara = m_.PersonalFiguraMascara[I(s + 1)];
+            if (caminho.isEmpty()) continue;
+            plat::Picture figura;
+            try {
+                figura = CarregarFigura(caminho, static_cast<plat::OleColor>(mascara));
+            } catch (const plat::Error& e) {
+                if (!FiguraNaoCarregavel(e)) throw;
+                // A figure that no longer loads is forgotten; its row shows the button face.
+                caminho.clear();
+                mascara = SemMascara;
+            }
+            Picture13->SetPicture(figura);
+            Picture13->SetBackColor(static_cast<plat::OleColor>(mascara));
+            CombinarFigura(*Picture9, *Picture13, mascara, s, Picture12);
+        }
+    } catch (const std::exception&) {
+        m_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
+                                  QStringLiteral("Personalizar Símbolos"));
+        return;
+    }
+    for (int n = 1; n <= 4; ++n)
+        if (m_.PersonalFigura[I(n)].isEmpty()) {
+            m_.Retorno = plat::MsgBox(
+                QStringLiteral("Para utilizar símbolos personalizados, selecione quatro figuras diferentes!"),
+                plat::vbInformation | plat::vbOKOnly, QStringLiteral("Símbolos Personalizados"));
+            m_.SimbolosIncompletos = true;
+            break;
+        }
 }
 
 void Tessalyne::Option1_Click(int Index) {
@@ -248,6 +281,9 @@ void Tessalyne::Option1_Click(int Index) {
         Selecao3();
         ExibirTela();
     }
+    ampulheta.Restaurar();
+    // The window is maximised only on a small screen, where the dialog is the way to complete the set.
+    if (m_.Figura == 4 && m_.SimbolosIncompletos && isMaximized()) menuEditarSimbolos_Click();
 }
 
 void Tessalyne::Command2_Click() {

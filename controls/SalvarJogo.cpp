@@ -34,23 +34,42 @@ QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela) {
     return janela.Dialogo().GetOpenName(formato.tituloAbrir, formato.filtroAbrir, QString(), janela.Janela());
 }
 
-bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, const PreencherJogo& preencher,
-                     int* resposta) {
+int AvisarFalhaSalvar(const QString& caminho, const QString& motivo, const QString& titulo) {
+    return plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
+                        plat::vbExclamation | plat::vbOKOnly, titulo);
+}
+
+namespace {
+
+bool Gravar(const std::function<QByteArray()>& montar, const QString& caminho, const QString& titulo, int* resposta) {
     QString motivo;
     try {
-        const QByteArray bytes =
-            MontarJogoSalvo(formato.assinatura, formato.elementos, caminho, plat::Current().clock->Now(), preencher)
-                .Encode();
-        if (plat::ReplaceFile(caminho, bytes, &motivo)) return true;
+        if (plat::ReplaceFile(caminho, montar(), &motivo)) return true;
     } catch (const plat::Error& e) {
         motivo = e.Description();
     } catch (const std::exception& e) {
         motivo = QString::fromLocal8Bit(e.what());
     }
-    const int r = plat::MsgBox(caminho + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + motivo,
-                               plat::vbExclamation | plat::vbOKOnly, formato.tituloMensagens);
+    const int r = AvisarFalhaSalvar(caminho, motivo, titulo);
     if (resposta) *resposta = r;
     return false;
+}
+
+}  // namespace
+
+bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, const PreencherJogo& preencher,
+                     int* resposta) {
+    return Gravar(
+        [&] {
+            return MontarJogoSalvo(formato.assinatura, formato.elementos, caminho, plat::Current().clock->Now(),
+                                   preencher)
+                .Encode();
+        },
+        caminho, formato.tituloMensagens, resposta);
+}
+
+bool GravarElementos(const plat::JogoSalvo& elementos, const QString& caminho, const QString& titulo, int* resposta) {
+    return Gravar([&] { return elementos.Encode(); }, caminho, titulo, resposta);
 }
 
 bool SalvarJogo(const FormatoJogoSalvo& formato, EstadoJogoSalvo& estado, const PreencherJogo& preencher,

@@ -60,10 +60,19 @@ QString NomeSalvar(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela, con
 // The open dialog, with no proposed name; only an existing file can be chosen.
 QString NomeAbrir(const FormatoJogoSalvo& formato, JanelaJogoSalvo& janela);
 
+// The suite's failed-save message: the path, "Não foi possível salvar o arquivo acima!" and the system's reason,
+// a paragraph each, with the exclamation icon. Returns the answer.
+int AvisarFalhaSalvar(const QString& caminho, const QString& motivo, const QString& titulo);
+
 // Writes the game to `caminho` in one step. When it cannot, the old file stays as it was and the message says
 // the path, "Não foi possível salvar o arquivo acima!" and the system's reason, a paragraph each, with the
 // exclamation icon; the answer goes to `resposta`. True when it was written.
 bool GravarJogoSalvo(const FormatoJogoSalvo& formato, const QString& caminho, const PreencherJogo& preencher,
+                     int* resposta = nullptr);
+
+// The same for a program whose values follow a layout of its own: `elementos` as they stand, the message under
+// `titulo`.
+bool GravarElementos(const plat::JogoSalvo& elementos, const QString& caminho, const QString& titulo,
                      int* resposta = nullptr);
 
 // Writes to `ArquivoAtual`: `Alterado` becomes False once the file is written; when it is not, `Alterado`

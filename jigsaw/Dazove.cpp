@@ -34,8 +34,6 @@ namespace {
 constexpr int LarguraExterna = 640;
 constexpr int AlturaExterna = 480;
 
-const QString TituloCurto = QStringLiteral("Redeze-Deriru 3.0");
-
 // The pictures a level folder may hold.
 const QStringList PadroesFigura = {"*.bmp", "*.ico", "*.cur", "*.rle", "*.wmf", "*.emf", "*.gif", "*.jpg"};
 
@@ -245,8 +243,8 @@ bool frmDazove::Form_Unload() {
             plat::MsgBox(QStringLiteral("Você deseja salvar o jogo?"), plat::vbYesNoCancel | plat::vbQuestion,
                          QStringLiteral("Sair"));
         if (resposta == plat::vbCancel) return false;
-        // A puzzle the player asked to keep is not lost to a cancelled or failed save.
-        if (resposta == plat::vbYes && !mnuJogoSalvar_Click(0)) return false;
+        // A cancelled save dialog lets the closing go on; a save that failed keeps the puzzle on screen.
+        if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) == Salvamento::Falhou) return false;
     }
     tmrHora.SetEnabled(false);
     // A settings store that cannot be written does not stop the closing.
@@ -305,8 +303,10 @@ void frmDazove::NovoJogo() {
 }
 
 void frmDazove::CortarFigura() {
-    quadros_->AbrirImagem(modulo_, *this, modulo_.ArquivoImagem);
+    const QByteArray bytes = quadros_->AbrirImagem(modulo_, *this, modulo_.ArquivoImagem);
     quadros_->CriarPartes(modulo_, *this);
+    // Saves keep the very bytes the picture was decoded from, whatever later happens to its file.
+    if (!bytes.isEmpty()) modulo_.BytesImagem = bytes;
     quadros_->ColarImagens(modulo_);
     AtualizarMenus();
     quadros_->MontarJogo(modulo_, *this);
@@ -314,14 +314,7 @@ void frmDazove::CortarFigura() {
 
 void frmDazove::AbrirJogo(const QString& P_Arquivo) {
     if (P_Arquivo.right(4).toLower() == QStringLiteral(".qce")) {
-        const QString caminho = NomeLongo(P_Arquivo);
-        LimparTela();
-        setWindowTitle(TituloArquivo(caminho));
-        modulo_.ArquivoAtual = caminho;
-        // Reading saved games is not part of this program yet: the file is refused and the board left empty.
-        modulo_.ArquivoImagem.clear();
-        AreaInicial();
-        AtualizarMenus();
+        AbrirQCE(P_Arquivo);
         return;
     }
     SelecionarDificuldade();
@@ -439,11 +432,6 @@ void frmDazove::mnuJogoAbrir_Click() {
         "|Metarquivo avançado do Windows (*.emf)|*.emf|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg");
     const QString arquivo = Dialogo().GetOpenName(QStringLiteral("Abrir"), filtro, QString(), this);
     if (!arquivo.isEmpty()) AbrirJogo(arquivo);
-}
-
-bool frmDazove::mnuJogoSalvar_Click(int) {
-    // Writing saved games is not part of this program yet; nothing is written, and nothing claims it was.
-    return false;
 }
 
 void frmDazove::mnuJogoVisualizar_Click() {

@@ -30,6 +30,9 @@ class QuadrosDazove;
 // "Redeze-Deriru 3.0 - [path]", the title of a saved game.
 QString TituloArquivo(const QString& caminho);
 
+// How a save command ended: written, given up in its dialog, or refused by the system.
+enum class Salvamento { Salvo, Cancelado, Falhou };
+
 class frmDazove : public QMainWindow, public HostDazove {
     Q_OBJECT
 public:
@@ -75,12 +78,24 @@ public:
     void mnuJogo_Click();
     void mnuJogoNovo_Click();
     void mnuJogoAbrir_Click();
-    // Saving belongs to the saved-game file; true when the game was written.
-    bool mnuJogoSalvar_Click(int Index);
+    Salvamento mnuJogoSalvar_Click(int Index);
     void mnuJogoVisualizar_Click();
     void mnuJogoReiniciar_Click();
     void mnuJogoSair_Click();
     void mnuAjudaAutor_Click();
+
+    // ---- Saved games ----
+    QString PedirNomeArquivo(const QString& P_Filter, bool P_SalvarComo);
+    // Writes the game to `caminho`; a failure is reported and leaves the old file as it was.
+    bool SalvarQCE(const QString& caminho);
+    // Reads ArquivoAtual into the module once every value has been checked; a refused file empties the window.
+    bool LerQCE();
+    void ImagemParaBytes();
+    // Writes the picture's bytes alone to P_Arquivo; a failure is reported.
+    bool BytesParaImagem(const QString& P_Arquivo);
+    // A fresh file in the temporary folder, created empty so that nothing else takes its name; empty when none
+    // could be made, with the system's reason in `motivo`.
+    QString GetTempFileName(QString* motivo = nullptr);
 
     // ---- Sound ----
     void Som(const QString& nome);
@@ -111,6 +126,12 @@ private:
     // "Salvar", "Salvar como...", "Reiniciar" and "Visualizar" follow whether a puzzle is loaded.
     void AtualizarMenus();
     bool Form_Unload();
+    // Opens a saved game: its checked contents, then its picture through a temporary file, then play.
+    void AbrirQCE(const QString& P_Arquivo);
+    // The empty window of a refused saved game, with the message.
+    void RecusarQCE(const QString& texto);
+    // Writes the game and names the window after the file, which becomes the current one.
+    Salvamento GravarJogo(const QString& caminho);
 
     DazoveModulo& modulo_;
     std::unique_ptr<QuadrosDazove> quadros_;

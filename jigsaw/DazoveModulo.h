@@ -75,8 +75,10 @@ struct DazoveModulo {
     QString ArquivoImagem;
     std::int32_t TempoDecorrido = 0;
     std::int16_t PartesIniciais = 0;
-    // The picture bytes kept for saving; two zero bytes when the puzzle was cut from a picture file.
+    // The bytes the picture was decoded from, kept for saving; two zero bytes when it could not be read.
     QByteArray BytesImagem = QByteArray(2, '\0');
+    // The picture file's extension with its dot, blank-padded to 8 characters.
+    QString ExtensaoImagem = QString(8, u' ');
 
     int NumeroDePartes() const { return Colunas * Linhas; }
 };

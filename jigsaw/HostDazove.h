@@ -27,5 +27,7 @@ public:
 
 // The title of a puzzle cut from a picture, and of the program at start.
 inline const QString TituloPrograma = QStringLiteral("Orlim Quarvenich - Redeze-Deriru 3.0");
+// The program's title alone: saved games' captions and the saved-game messages.
+inline const QString TituloCurto = QStringLiteral("Redeze-Deriru 3.0");
 
 }  // namespace dazove

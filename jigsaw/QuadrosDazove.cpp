@@ -31,15 +31,20 @@ plat::OleColor Cor(double borderColor) { return static_cast<plat::OleColor>(bord
 
 }  // namespace
 
+FiguraLida DecodificarFigura(QByteArray bytes) {
+    FiguraLida f;
+    f.bitmap = plat::Picture::FromData(bytes);
+    if (f.bitmap.IsNull()) f.metafile = plat::Metafile::FromData(bytes);
+    f.bytes = std::move(bytes);
+    return f;
+}
+
 FiguraLida LerFigura(const QString& caminho) {
-    const plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, LimiteFigura);
+    plat::ArquivoLido lido = plat::LerArquivoPequeno(caminho, LimiteFigura);
     if (lido.falha == plat::ArquivoLido::Falha::NaoExiste) throw plat::Error(53, QStringLiteral("Arquivo não encontrado"));
     FiguraLida f;
-    if (lido.Ok()) {
-        f.bitmap = plat::Picture::FromData(lido.bytes);
-        if (f.bitmap.IsNull()) f.metafile = plat::Metafile::FromData(lido.bytes);
-    }
-    if (f.bitmap.IsNull() && f.metafile.IsNull()) throw plat::Error(481, QStringLiteral("Figura inválida"));
+    if (lido.Ok()) f = DecodificarFigura(std::move(lido.bytes));
+    if (!f.Valida()) throw plat::Error(481, QStringLiteral("Figura inválida"));
     return f;
 }
 
@@ -52,7 +57,19 @@ QuadrosDazove::QuadrosDazove(QWidget* superficie)
     for (auto& p : picParte_) p = NovoQuadro(superficie, plat::vbButtonFace);
 }
 
-void QuadrosDazove::AbrirImagem(DazoveModulo& m, HostDazove& host, const QString& P_Imagem) {
+QSize QuadrosDazove::TamanhoFiguraInvalida() {
+    const QString texto = QStringLiteral("Figura inválida");
+    picOpen_->SetFont(plat::Font{QStringLiteral("Times New Roman"), 33, true});
+    return QSize(static_cast<int>(picOpen_->TextWidth(texto)), static_cast<int>(picOpen_->TextHeight(texto)));
+}
+
+Ajuste QuadrosDazove::AjusteDosBytes(const QByteArray& bytes, const QString& caminho, bool pequenas, bool adaptar) {
+    const FiguraLida figura = bytes.size() <= LimiteFigura ? DecodificarFigura(bytes) : FiguraLida{};
+    const QSize tamanho = figura.Valida() ? figura.Tamanho() : TamanhoFiguraInvalida();
+    return AjustarFigura(tamanho.width(), tamanho.height(), EhMetafile(caminho), adaptar, GeometriaDasPartes(pequenas));
+}
+
+QByteArray QuadrosDazove::AbrirImagem(DazoveModulo& m, HostDazove& host, const QString& P_Imagem) {
     // Step 1: the sizes of this game.
     m.Geo = GeometriaDasPartes(m.Pequenas);
     const Geometria& g = m.Geo;
@@ -65,12 +82,10 @@ void QuadrosDazove::AbrirImagem(DazoveModulo& m, HostDazove& host, const QString
         figura = LerFigura(P_Imagem);
     } catch (const plat::Error& e) {
         plat::MsgBox(e.Description() + "\r\r'" + P_Imagem + "'", plat::vbInformation, QStringLiteral("Figura inválida"));
-        const QString texto = QStringLiteral("Figura inválida");
         picOpen_->SetPicture(plat::Picture());
-        picOpen_->SetFont(plat::Font{QStringLiteral("Times New Roman"), 33, true});
-        picOpen_->resize(static_cast<int>(picOpen_->TextWidth(texto)), static_cast<int>(picOpen_->TextHeight(texto)));
+        picOpen_->resize(TamanhoFiguraInvalida());
         picOpen_->Cls();
-        picOpen_->Print(texto);
+        picOpen_->Print(QStringLiteral("Figura inválida"));
     }
     if (!figura.metafile.IsNull()) {
         picOpen_->resize(figura.Tamanho());
@@ -122,6 +137,7 @@ void QuadrosDazove::AbrirImagem(DazoveModulo& m, HostDazove& host, const QString
     m.TopoTabuleiro = lugar.y();
     host.AreaDeJogo();
     host.AtualizarJanela();
+    return std::move(figura.bytes);
 }
 
 void QuadrosDazove::ApagarPicResize(const DazoveModulo& m) {

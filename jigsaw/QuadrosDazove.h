@@ -1,10 +1,12 @@
 // The picture buffers and the 81 piece windows of the main window, and the procedures that fill them.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 
+#include "jigsaw/AjusteFigura.h"
 #include "jigsaw/DazoveModulo.h"
 #include "jigsaw/HostDazove.h"
 #include "platform/Metafile.h"
@@ -18,15 +20,20 @@ namespace dazove {
 // Pictures chosen by the player are refused above this size.
 inline constexpr qint64 LimiteFigura = 64LL * 1024 * 1024;
 
-// A picture file as the loader reads it: a bitmap, or a metafile kept to be drawn at the fitted size.
+// A picture file as the loader reads it: a bitmap, or a metafile kept to be drawn at the fitted size, and the bytes
+// it was decoded from.
 struct FiguraLida {
     plat::Picture bitmap;
     plat::Metafile metafile;
+    QByteArray bytes;
+    bool Valida() const { return !bitmap.IsNull() || !metafile.IsNull(); }
     QSize Tamanho() const { return metafile.IsNull() ? QSize(bitmap.Width(), bitmap.Height()) : metafile.Size(); }
 };
 
-// Reads a picture file once, bounded, telling the formats apart by their content. Throws plat::Error 53 when the
-// file is missing and 481 "Figura inválida" when it is not a picture, not a regular file or too big.
+// The picture in the bytes, told apart by their content; neither a bitmap nor a metafile when it is not one.
+FiguraLida DecodificarFigura(QByteArray bytes);
+// Reads a picture file once, bounded. Throws plat::Error 53 when the file is missing and 481 "Figura inválida"
+// when it is not a picture, not a regular file or too big.
 FiguraLida LerFigura(const QString& caminho);
 
 class QuadrosDazove {
@@ -37,7 +44,10 @@ public:
     QuadrosDazove& operator=(const QuadrosDazove&) = delete;
 
     // Loads and fits the picture, lays out the grid and the board, draws the thumbnail and the board frame.
-    void AbrirImagem(DazoveModulo& m, HostDazove& host, const QString& P_Imagem);
+    // Returns the bytes the picture was decoded from; empty when the words "Figura inválida" stand in for it.
+    QByteArray AbrirImagem(DazoveModulo& m, HostDazove& host, const QString& P_Imagem);
+    // The fit AbrirImagem gives these bytes stored at that path, computed without drawing anything.
+    Ajuste AjusteDosBytes(const QByteArray& bytes, const QString& caminho, bool pequenas, bool adaptar);
     void ApagarPicResize(const DazoveModulo& m);
     void ApagarPicOpen();
     // Deals a new grid of pieces and resets the title.
@@ -54,6 +64,9 @@ public:
     plat::PictureBox& picParte(int i) { return *picParte_[static_cast<size_t>(i)]; }
 
 private:
+    // The size of the words "Figura inválida" that stand in for a picture that cannot be read, in their font.
+    QSize TamanhoFiguraInvalida();
+
     plat::PictureBox* picOpen_;
     plat::PictureBox* picResize_;
     plat::PictureBox* picMask_;

@@ -12,6 +12,7 @@
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
 #include "maze/Gerador.h"
+#include "maze/Resposta.h"
 #include "maze/Teclas.h"
 #include "maze/assets/Recursos.h"
 #include "platform/PictureBox.h"
@@ -55,6 +56,7 @@ Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
     CarregarFiguras();
     CriarControles();
     CriarMenus();
+    PrepararJogo();
 }
 
 Ravazuziv::~Ravazuziv() = default;
@@ -111,11 +113,14 @@ bool Ravazuziv::Form_Load() {
         move(area.center() - rect().center());
         show();
     }
-    if (servicos.shell->CommandLine().isEmpty()) {
-        const QString programa = servicos.shell->ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
-                                         programa + QStringLiteral(",1"));
+    if (!servicos.shell->CommandLine().isEmpty()) {
+        AbrirRavazuziv(ModuloAssociar::ArquivoDaLinhaDeComando());
+        CheckMenu();
+        return true;
     }
+    const QString programa = servicos.shell->ExecutablePath();
+    ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
+                                     programa + QStringLiteral(",1"));
     Superficie->Refresh();
     menuArquivoNovo_Click();
     return true;
@@ -155,6 +160,7 @@ void Ravazuziv::Form_Unload() {
 void Ravazuziv::DescarregarJanelas() {
     ctl::Autor::Descarregar();
     if (teclas_) teclas_->close();
+    if (resposta_) resposta_->close();
 }
 
 CommonDialogCls& Ravazuziv::Dialogo() {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "maze/ModRavazuziv.h"
@@ -24,6 +25,9 @@ class TimerControl;
 namespace ravazuziv {
 
 class Aguarde;
+class Final;
+struct Copia;
+class Resposta;
 
 // "Orlim Quarvenich - " and the program's title.
 QString TituloJanela();
@@ -48,6 +52,18 @@ public:
     void PintarCaminho();
     void VerApagarSombra(int Coluna, int Linha);
 
+    // ---- Play: the keys, the repeat and water timers, a step, the end of a game ----
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Movimentar(int Tecla, int Jogador);
+    void Perdeu(int Jogador);
+    void VerAgua(int Jogador);
+    void Picture6_MouseDown(int Button, int Shift, double X, double Y);
+    // The end-of-game window while it is shown, or nullptr.
+    Final* JanelaFinal() const;
+
     // ---- Menus ----
     void menuArquivoNovo_Click();
     void menuArquivoSair_Click();
@@ -67,6 +83,19 @@ public:
     void menuAjudaTeclas_Click();
     void Picture1_DblClick() { menuAjudaAutor_Click(); }
     void CheckMenu();
+
+    // ---- Files, the solution and printing ----
+    void menuArquivoAbrir_Click();
+    void menuArquivoSalvar_Click();
+    void menuArquivoImprimir_Click();
+    void menuAjudaSolucao_Click();
+    // Reads a maze file and starts a game on it; a file that fails any check changes nothing.
+    void AbrirRavazuziv(const QString& NomeArquivo);
+    // Draws both players' solution walks straight onto the board.
+    void ExibirCaminho();
+    void Imprimir();
+    // The open solution window, or nullptr.
+    Resposta* JanelaResposta() const;
 
     // The menu item of that control name, or nullptr.
     QAction* Acao(const QString& nome) const;
@@ -96,24 +125,34 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void CarregarFiguras();
     void CriarControles();
     void CriarMenus();
     void Form_Unload();
-    // Closes the About box and the key-help window.
+    // Closes the About box, the key-help window and the solution window.
     void DescarregarJanelas();
     void Dificuldade(int nivel);
     void InverterOpcao(bool ModRavazuziv::*opcao);
     // The colour dialog with both timers stopped; true when a colour was chosen into cor.
     bool EscolherCor(std::int32_t& cor);
     CommonDialogCls& Dialogo();
+    // Ties the timers and the water clock to their handlers.
+    void PrepararJogo();
+    void Vencer(int Jogador);
+    // Shows the end-of-game window; true when the player asked for a new maze.
+    bool MostrarFinal(const QString& mensagem, const QString& legenda, const QImage* figura);
+    void Copiar(const Copia& copia);
 
     ModRavazuziv& modulo_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     QMenu* menuConfigurar_ = nullptr;
     QPointer<Teclas> teclas_;
+    QPointer<Final> final_;
+    QPointer<Resposta> resposta_;
     // Set when the program was ended at the time-out question: nothing more may be written.
     bool encerrado_ = false;
 };

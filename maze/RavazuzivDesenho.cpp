@@ -196,22 +196,4 @@ void Ravazuziv::PintarCaminho() {
     }
 }
 
-void Ravazuziv::VerApagarSombra(int Coluna, int Linha) {
-    if (Coluna % 3 == 1 && Linha % 3 == 1) return;
-    const int bx = Coluna / 3, by = Linha / 3;
-    bool& revelado = modulo_.BlocoRevelado[size_t(bx)][size_t(by)];
-    if (revelado) return;
-    revelado = true;
-    const int L = modulo_.LadoCelula, D = modulo_.Dificuldade;
-    const int S = 3 * L + 30 - 8 * D;
-    const int esquerda = 3 * L * bx - 15 + 4 * D, topo = 3 * L * by - 15 + 4 * D;
-    const QImage& mascara = Picture9[size_t(D - 1)];
-    plat::RasterCanvas trabalho(Picture11);
-    trabalho.BitBlt(0, 0, S, S, Picture10, esquerda, topo, plat::SRCCOPY);
-    trabalho.BitBlt(0, 0, S, S, mascara, S, 0, plat::SRCAND);
-    plat::RasterCanvas& tabuleiro = Picture1->hDC();
-    tabuleiro.BitBlt(esquerda, topo, S, S, mascara, 0, 0, plat::SRCAND);
-    tabuleiro.BitBlt(esquerda, topo, S, S, Picture11, 0, 0, plat::SRCPAINT);
-}
-
 }  // namespace ravazuziv

@@ -38,9 +38,12 @@ void Ravazuziv::CriarMenus() {
     jogo->setObjectName(QStringLiteral("menuArquivo"));
     connect(Item(jogo, "menuArquivoNovo", QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2)), &QAction::triggered,
             this, &Ravazuziv::menuArquivoNovo_Click);
-    Item(jogo, "menuArquivoAbrir", QStringLiteral("A&brir"));
-    Item(jogo, "menuArquivoSalvar", QStringLiteral("&Salvar"));
-    Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Item(jogo, "menuArquivoAbrir", QStringLiteral("A&brir")), &QAction::triggered, this,
+            &Ravazuziv::menuArquivoAbrir_Click);
+    connect(Item(jogo, "menuArquivoSalvar", QStringLiteral("&Salvar")), &QAction::triggered, this,
+            &Ravazuziv::menuArquivoSalvar_Click);
+    connect(Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &Ravazuziv::menuArquivoImprimir_Click);
     jogo->addSeparator();
     connect(Item(jogo, "menuArquivoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &Ravazuziv::menuArquivoSair_Click);
@@ -87,7 +90,8 @@ void Ravazuziv::CriarMenus() {
     ajuda->addSeparator();
     connect(Item(ajuda, "menuAjudaTeclas", QStringLiteral("&Teclas de Movimentação")), &QAction::triggered, this,
             &Ravazuziv::menuAjudaTeclas_Click);
-    Item(ajuda, "menuAjudaSolucao", QStringLiteral("&Solução do ravazuziv"), QKeySequence(Qt::Key_F9));
+    connect(Item(ajuda, "menuAjudaSolucao", QStringLiteral("&Solução do ravazuziv"), QKeySequence(Qt::Key_F9)),
+            &QAction::triggered, this, &Ravazuziv::menuAjudaSolucao_Click);
 }
 
 QAction* Ravazuziv::Acao(const QString& nome) const {

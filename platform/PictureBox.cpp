@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -15,6 +16,8 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 
 QStringList SplitLines(const QString& text) {
+    // Most texts are one line: no copy, no search and replace.
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return {text};
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');
@@ -199,11 +202,25 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, std::optional<
         dc.MoveTo(px1, py1);
         dc.LineTo(px2, py2);
         break;
-    case Box: {
-        const SelectedBrush brush(dc, FillBrush());
-        dc.Rectangle(l, t, r + 1, b + 1);
+    case Box:
+        if (drawWidth_ == 1 && l < r && t < b) {
+            // A one-pixel frame as four lines, each pixel once, and the inside filled: the rectangle's pixels
+            // without building its frame as a region.
+            const Brush fill = FillBrush();
+            if (fill.style != BrushStyle::Null) dc.FillRect({l + 1, t + 1, r, b}, fill);
+            dc.MoveTo(l, t);
+            dc.LineTo(r + 1, t);
+            dc.MoveTo(l, b);
+            dc.LineTo(r + 1, b);
+            dc.MoveTo(l, t + 1);
+            dc.LineTo(l, b);
+            dc.MoveTo(r, t + 1);
+            dc.LineTo(r, b);
+        } else {
+            const SelectedBrush brush(dc, FillBrush());
+            dc.Rectangle(l, t, r + 1, b + 1);
+        }
         break;
-    }
     case BoxFilled:
         dc.FillRect({l, t, r + 1, b + 1}, Brush::SolidColor(c));
         break;
@@ -297,7 +314,8 @@ void PictureBox::Print(const QString& text, bool newline) {
     dc.SetBkColor(backColor_);
     dc.SetBkMode(fontTransparent_ ? BkMode::Transparent : BkMode::Opaque);
     const QStringList lines = SplitLines(text);
-    const int lineHeight = dc.TextExtent(QStringLiteral(" ")).height();
+    const QFontMetrics& fm = Metrics();
+    const int lineHeight = fm.height();
     int px = ToPixelsX(currentX_);
     int py = ToPixelsY(currentY_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -306,7 +324,7 @@ void PictureBox::Print(const QString& text, bool newline) {
             px = 0;
             py += lineHeight;
         } else {
-            px += dc.TextExtent(lines[i]).width();
+            px += fm.horizontalAdvance(lines[i]);
         }
     }
     if (newline) {
@@ -318,16 +336,26 @@ void PictureBox::Print(const QString& text, bool newline) {
     update();
 }
 
+const QFontMetrics& PictureBox::Metrics() const {
+    // The raster canvas measures with the same Qt font, so the cached metrics give its extents.
+    if (!metrics_ || metricsFont_ != font_) {
+        metrics_.emplace(font_.ToQFont());
+        metricsFont_ = font_;
+    }
+    return *metrics_;
+}
+
 double PictureBox::TextWidth(const QString& text) const {
     canvas_->SelectFont(font_);
+    const QFontMetrics& fm = Metrics();
     int w = 0;
-    for (const QString& line : SplitLines(text)) w = std::max(w, canvas_->TextExtent(line).width());
+    for (const QString& line : SplitLines(text)) w = std::max(w, fm.horizontalAdvance(line));
     return FromPixelsX(w);
 }
 
 double PictureBox::TextHeight(const QString& text) const {
     canvas_->SelectFont(font_);
-    return FromPixelsY(canvas_->TextExtent(QStringLiteral(" ")).height() * static_cast<int>(SplitLines(text).size()));
+    return FromPixelsY(Metrics().height() * static_cast<int>(SplitLines(text).size()));
 }
 
 void PictureBox::PaintPicture(const plat::Picture& picture, double x, double y, double w, double h, double sx,

@@ -1,6 +1,7 @@
 // The runtime's picture box: a widget showing a persistent image that its drawing methods draw into.
 #pragma once
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -142,6 +143,8 @@ private:
     void Sync() const;
     void ResizeImage(QSize inner) const;
     Pen DrawPen(OleColor color) const;
+    // The metrics of the current font, made once per font.
+    const QFontMetrics& Metrics() const;
     Brush FillBrush() const;
 
     mutable QImage image_;
@@ -154,6 +157,8 @@ private:
     Rop2 drawMode_ = Rop2::CopyPen;
     bool fontTransparent_ = true;
     plat::Font font_;
+    mutable std::optional<QFontMetrics> metrics_;
+    mutable plat::Font metricsFont_;
     int borderStyle_ = vbFixedSingle;
     int scaleMode_ = vbTwips;
     double currentX_ = 0;

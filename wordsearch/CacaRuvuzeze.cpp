@@ -17,6 +17,7 @@
 #include "statusbar/DesenhoCacaPalavras.h"
 #include "statusbar/StatusBarCtl.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/LinhaSelecao.h"
 #include "wordsearch/RankingRuvuzeze.h"
 #include "wordsearch/TeclasOcultas.h"
 #include "wordsearch/assets/Recursos.h"
@@ -107,6 +108,7 @@ void CacaRuvuzeze::CriarControles() {
     StatusBarCtl->ReadProperties(sb::PropriedadesCacaPalavras(QString()));
     // Aligned to the bottom: it follows the inside of the window.
     centro_->installEventFilter(this);
+    CriarGrade();
 }
 
 // ---- Start-up ----
@@ -138,6 +140,7 @@ bool CacaRuvuzeze::Form_Load() {
     if (ganchos.ArquivosRecentes) ganchos.ArquivosRecentes();
     if (!LerTipoTela(modulo_)) return false;
     Picture1->SetFont(plat::Font{modulo_.TelaCP.FonteNome, static_cast<double>(TamanhoFonteGrade(modulo_.TelaCP.FonteTamanho))});
+    AjustarLine1();
 
     show();
     repaint();
@@ -272,6 +275,7 @@ void CacaRuvuzeze::LimparTela() {
     Picture1->SetPicture(plat::Picture());
     Picture1->Cls();
     Picture1->setEnabled(false);
+    Line1->hide();
     LimparJogo(modulo_);
     for (int n = 1; n <= NumPalavras; ++n)
         if (QLabel* rotulo = Label1[static_cast<std::size_t>(n)]) rotulo->clear();

@@ -21,6 +21,7 @@ namespace ctl {
 class HotMenuCtl;
 }
 namespace sb {
+class ContornoCtl;
 class StatusBarCtl;
 }
 
@@ -53,6 +54,8 @@ struct GanchosCacaRuvuzeze {
     std::function<void()> FecharJanelas;
 };
 
+class LinhaSelecao;
+
 class CacaRuvuzeze : public QMainWindow {
     Q_OBJECT
 public:
@@ -70,6 +73,23 @@ public:
     void AjustarTela();
     // Redraws the grid in the current style (the grid's hook).
     void ExibirCP();
+
+    // ---- The grid (CacaRuvuzezeGrade.cpp) ----
+    void ExibirCPComum();
+    void ExibirCPBotoes();
+    void ExibirCPRelevo();
+    // The found-word marks of words primeira..ultima, in each style.
+    void CPokComum(int primeira, int ultima);
+    void CPokBotoes(int primeira, int ultima);
+    void CPokRelevo(int primeira, int ultima);
+    // Line1's colour and width from TelaCP.CorMouse and TelaCP.PontosMouse.
+    void AjustarLine1();
+    void Picture1_MouseDown(int Button, int Shift, float X, float Y);
+    void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+    void Picture1_MouseUp(int Button, int Shift, float X, float Y);
+    void Picture1_DblClick();
+    // The cells where the last drag started and ended.
+    int ColunaInicio = 0, LinhaInicio = 0, ColunaFim = 0, LinhaFim = 0;
 
     // ---- Commands ----
     void menuArquivoNovo_Click();
@@ -103,6 +123,8 @@ public:
     std::array<QLabel*, NumPalavras + 1> Label1{};  // element 0 is the pattern of the others
     ctl::HotMenuCtl* HotMenuCtl = nullptr;
     sb::StatusBarCtl* StatusBarCtl = nullptr;
+    sb::ContornoCtl* ContornoCtl = nullptr;  // on Picture1
+    LinhaSelecao* Line1 = nullptr;           // on Picture1
 
     GanchosCacaRuvuzeze ganchos;
     Som som;
@@ -114,6 +136,7 @@ protected:
 
 private:
     void CriarControles();
+    void CriarGrade();
     void CriarMenus();
     void NovoJogo(bool gerar);
     void LinhaDeComando();
@@ -124,6 +147,8 @@ private:
     CPmodulo& modulo_;
     std::unique_ptr<CommonDialogCls> dialogo_;
     QWidget* centro_ = nullptr;
+    // The centre of the cell a drag started on, for the outline.
+    float CentroX = 0, CentroY = 0;
 };
 
 }  // namespace ruvuzeze

@@ -305,7 +305,7 @@ TEST_F(Tabuleiro, TheSheetOfEachBuiltInSet) {
 
 TEST_F(Tabuleiro, AFiguraOutsideTheBuiltInSetsDrawsPadrao) {
     const QImage padrao = Folha().copy();
-    for (int figura : {0, 4, 5, 255}) {
+    for (int figura : {0, 5, 255}) {
         modulo->Figura = static_cast<std::uint8_t>(figura);
         janela->DesenharSimbolos();
         EXPECT_EQ(Folha(), padrao) << figura;

@@ -51,6 +51,10 @@ TEST_F(Inicio, StartsWithTheDefaultsAndRegistersTheFileType) {
 TEST_F(Inicio, TheStoredSymbolSetIsSelected) {
     for (const auto& [figura, opcao] : std::vector<std::pair<const char*, int>>{{"2", 1}, {"3", 2}, {"4", 3}, {"9", 0}}) {
         Guardar("Figura", QString::fromLatin1(figura));
+        // The custom set without its figures says so at every rebuild, start-up included.
+        if (opcao == 3)
+            fakes.dialogs.ExpectMsgBox(plat::vbOK,
+                                       "Para utilizar símbolos personalizados, selecione quatro figuras diferentes!");
         Iniciar();
         EXPECT_TRUE(janela->Option1[static_cast<size_t>(opcao)]->isChecked()) << figura;
         janela.reset();

@@ -193,6 +193,25 @@ TEST_F(SalvarJogoTest, AGameTheFormatCannotHoldIsAFailedSaveWithItsReason) {
     EXPECT_TRUE(programa.alterado);
 }
 
+TEST_F(SalvarJogoTest, ElementsOfAnotherLayoutAreWrittenAsTheyStandOrReportedUnderTheGivenTitle) {
+    plat::JogoSalvo e(4);
+    e(1) = plat::Variant::Text("Assinatura|pasta|data|");
+    e(4) = plat::Variant::Byte(7);
+    const QString caminho = Caminho("proprio.tst");
+    ASSERT_TRUE(QFile(caminho).open(QIODevice::WriteOnly));
+    EXPECT_TRUE(ctl::GravarElementos(e, caminho, "Jogo 2.0"));
+    EXPECT_EQ(ReadBytes(caminho), e.Encode());
+
+    e(2) = plat::Variant::Text(QString(70000, 'x'));
+    int resposta = 0;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(ctl::GravarElementos(e, caminho, "Jogo 2.0", &resposta));
+    EXPECT_TRUE(fakes.dialogs.Last().text.startsWith(caminho + "\r\rNão foi possível salvar o arquivo acima!\r\r"));
+    EXPECT_EQ(fakes.dialogs.Last().title, "Jogo 2.0");
+    EXPECT_EQ(resposta, plat::vbOK);
+    EXPECT_EQ(ReadBytes(caminho).size(), 4 + 22 + 2 + 2 + 3) << "the old file stays";
+}
+
 TEST_F(SalvarJogoTest, APathIsLookedAtWithoutOpeningIt) {
     const QString arquivo = Caminho("jogo.tst");
     plat::testing::WriteBytes(arquivo, "x");

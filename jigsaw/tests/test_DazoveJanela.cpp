@@ -14,13 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include "jigsaw/ArquivoQCE.h"
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/Dazove.h"
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/frmGerar.h"
 #include "jigsaw/frmPreview.h"
 #include "platform/PictureBox.h"
+#include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Fakes.h"
+#include "testing/FileHelpers.h"
 
 using namespace dazove;
 
@@ -127,6 +130,8 @@ TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
 }
 
 TEST_F(Janela, CommandLineOpensThatFileAndCutsNoRandomPuzzle) {
+    const QByteArray baia = plat::testing::ReadBytes(Bin() + "Medio/Baia.jpg");
+    plat::testing::WriteBytes(fakes.shell.Root() + "/Salvo.qce", CodificarQCE(testes::JogoNovo(baia, 6, 4)));
     for (const QString& arg : {QStringLiteral("\"%1/Salvo.qce\""), QStringLiteral("%1/Salvo.qce")}) {
         SCOPED_TRACE(arg.toStdString());
         DazoveModulo m;
@@ -135,10 +140,11 @@ TEST_F(Janela, CommandLineOpensThatFileAndCutsNoRandomPuzzle) {
         j.Form_Load();
         EXPECT_EQ(m.ArquivoAtual, fakes.shell.Root() + "/Salvo.qce");
         EXPECT_EQ(j.windowTitle(), "Redeze-Deriru 3.0 - [" + fakes.shell.Root() + "/Salvo.qce]");
-        EXPECT_TRUE(m.ArquivoImagem.isEmpty());
-        EXPECT_FALSE(j.Rodando());
+        EXPECT_EQ(m.BytesImagem, baia);
+        EXPECT_EQ(m.PartesNaRolagem, 24);
+        EXPECT_TRUE(j.Rodando());
         EXPECT_FALSE(Registrado());
-        EXPECT_FALSE(j.Acao("mnuJogoReiniciar")->isEnabled());
+        j.tmrHora.SetEnabled(false);
         j.close();
     }
 }
@@ -491,9 +497,12 @@ TEST_F(Janela, ClosingAsksOnlyWhileTheClockRuns) {
     EXPECT_EQ(q.title, "Sair");
     EXPECT_EQ(q.flags, plat::vbYesNoCancel | plat::vbQuestion);
     EXPECT_TRUE(janela->isVisible());
-    // A save that does not happen keeps the window and its game.
+    // A save that fails keeps the window and its game.
     fakes.dialogs.ExpectMsgBox(plat::vbYes);
+    fakes.dialogs.ExpectSaveFile(fakes.shell.Root() + "/nenhuma/pasta/Jogo.qce");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(janela->close());
+    EXPECT_TRUE(fakes.dialogs.Last().text.contains("Não foi possível salvar o arquivo acima!"));
     EXPECT_TRUE(janela->Rodando());
 
     modulo.Dificuldade = 1;

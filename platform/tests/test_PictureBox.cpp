@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/PictureBox.h"
+#include "platform/RasterCanvas.h"
 
 using namespace plat;
 
@@ -62,6 +63,43 @@ TEST(PictureBox, LinesAndBoxesFollowTheRuntimesCorners) {
     box->LineFromCurrent(1, 4);
     EXPECT_EQ(box->Point(1, 3), static_cast<long>(ResolveColor(vbButtonText)));  // in ForeColor
     EXPECT_EQ(box->Point(1, 4), static_cast<long>(kWhite));
+}
+
+TEST(PictureBox, BoxesGiveTheCanvasRectanglesPixelsInEveryModeAndFill) {
+    // The one-pixel frame is drawn without the canvas's rectangle; it must leave the same pixels, each once.
+    const struct {
+        int drawMode, fillStyle, width;
+        QRect box;
+    } cases[] = {
+        {13, 1, 1, {2, 3, 9, 6}}, {7, 1, 1, {2, 3, 9, 6}},  {7, 0, 1, {1, 1, 12, 9}}, {6, 6, 1, {0, 0, 13, 10}},
+        {7, 1, 1, {4, 2, 0, 7}},  {7, 1, 1, {3, 3, 3, 3}},  {7, 0, 2, {2, 2, 10, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.drawMode << " fill " << c.fillStyle << " box "
+                                        << c.box.left() << "," << c.box.top() << " " << c.box.width());
+        auto box = MakeBox(16, 14);
+        QImage expected(16, 14, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        for (int i = 0; i < 2; ++i) {  // the second pass shows an exclusive-or frame that set a pixel twice
+            box->SetDrawMode(c.drawMode);
+            box->SetFillStyle(c.fillStyle);
+            box->SetFillColor(kRed);
+            box->SetDrawWidth(c.width);
+            box->Line(c.box.left(), c.box.top(), c.box.left() + c.box.width(), c.box.top() + c.box.height(), kBlack,
+                      PictureBox::Box);
+            RasterCanvas dc(expected);
+            dc.SetRop2(static_cast<Rop2>(c.drawMode));
+            dc.SetBkMode(BkMode::Transparent);
+            const SelectedPen pen(dc, Pen{PenStyle::Solid, c.width, kBlack});
+            const SelectedBrush brush(dc, FillStyleBrush(c.fillStyle, kRed));
+            const int l = std::min(c.box.left(), c.box.left() + c.box.width());
+            const int r = std::max(c.box.left(), c.box.left() + c.box.width());
+            const int t = std::min(c.box.top(), c.box.top() + c.box.height());
+            const int b = std::max(c.box.top(), c.box.top() + c.box.height());
+            dc.Rectangle(l, t, r + 1, b + 1);
+            EXPECT_EQ(box->Image(), expected) << "pass " << i;
+        }
+    }
 }
 
 TEST(PictureBox, PSetPointAndDrawWidth) {
