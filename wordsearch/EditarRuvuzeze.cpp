@@ -32,6 +32,9 @@ QRect Lugar(int esquerda, int topo, int largura, int altura) {
 }
 
 const QString CR2 = QString(2, QChar(13));
+
+// The designed widths were measured in another font: a caption wider than its box widens the box.
+void CaberTexto(QWidget* w) { w->resize(std::max(w->width(), w->sizeHint().width()), w->height()); }
 constexpr int LimitePalavra = 16;
 
 QString Aspas(const QString& texto) { return u'\'' + texto + u'\''; }
@@ -107,6 +110,8 @@ EditarRuvuzeze::EditarRuvuzeze(CPmodulo& modulo, QWidget* owner)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(Lugar(3000, 360, 2895, 1620));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    for (QLabel* l : {Label1, Label2, Label3}) CaberTexto(l);
 
     QWidget* ordem[] = {Combo1, Text1, Command1, List1, Command2, Command3};
     for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);

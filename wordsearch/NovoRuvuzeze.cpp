@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "controls/EnterComoTab.h"
 #include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
@@ -29,6 +31,9 @@ QRect Lugar(int esquerda, int topo, int largura, int altura) {
 
 const QString TituloAdverte = QStringLiteral("Orlim Quarvenich adverte");
 const QString CR2 = QString(2, QChar(13));
+
+// The designed widths were measured in another font: a caption wider than its box widens the box.
+void CaberTexto(QWidget* w) { w->resize(std::max(w->width(), w->sizeHint().width()), w->height()); }
 
 }  // namespace
 
@@ -118,6 +123,10 @@ CriarNovo::CriarNovo(CPmodulo& modulo, CacaRuvuzeze& janela)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(Lugar(120, 1320, 4215, 255));
 
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Check1), static_cast<QWidget*>(Option1),
+                       static_cast<QWidget*>(Option2), static_cast<QWidget*>(Option3)})
+        CaberTexto(w);
+
     QWidget* ordem[] = {Combo1, Option1, Option2, Option3, Command1, Check1, Command2};
     for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
     // The window sees every key before its controls do.
@@ -126,10 +135,7 @@ CriarNovo::CriarNovo(CPmodulo& modulo, CacaRuvuzeze& janela)
     ctl::EnterComoTab(this);
 }
 
-CriarNovo::~CriarNovo() {
-    // A dialog released while open leaves the main window usable.
-    if (isVisible()) janela_.setEnabled(true);
-}
+CriarNovo::~CriarNovo() = default;
 
 void CriarNovo::Form_Load() {
     move(Pixels(2160), Pixels(2700));
