@@ -192,17 +192,18 @@ TEST(GeradorCP, AForcedDirectionBindsEveryWordEvenBeyondTheLevel) {
     }
 }
 
-TEST(GeradorCP, TwentyFourLettersFitOnlyVerticallyOnTheBigGrid) {
-    // Thirty copies of one text: a copy may lie exactly over another, so all of them fit in the columns.
-    const QStringList pool(30, QString(24, u'A'));
-    FakeClock relogio;
-    FakeRandom aleatorio;
-    Pool acompanhamento(pool);
-    const ResultadoGeradorCP r = ColocarRuvuzeze({3, true, 0}, aleatorio, relogio, acompanhamento);
-    ASSERT_EQ(r.fim, FimGeradorCP::Pronto);
-    std::set<int> direcoes;
-    for (const PalavraCP& w : r.puzzle.RuvuzezeCP) direcoes.insert(w.Direcao);
-    EXPECT_TRUE(direcoes == std::set<int>({2, 7}) || direcoes == std::set<int>{2} || direcoes == std::set<int>{7});
+TEST(GeradorCP, TwentyThreeToTwentyFiveLettersFitOnlyVerticallyOnTheBigGrid) {
+    for (int letras = 23; letras <= 25; ++letras) {
+        // Thirty copies of one text: a copy may lie exactly over another, so all of them fit in the columns.
+        const QStringList pool(30, QString(letras, u'A'));
+        FakeClock relogio;
+        FakeRandom aleatorio;
+        aleatorio.Randomize(letras);
+        Pool acompanhamento(pool);
+        const ResultadoGeradorCP r = ColocarRuvuzeze({3, true, 0}, aleatorio, relogio, acompanhamento);
+        ASSERT_EQ(r.fim, FimGeradorCP::Pronto) << letras;
+        for (const PalavraCP& w : r.puzzle.RuvuzezeCP) EXPECT_TRUE(w.Direcao == 2 || w.Direcao == 7) << letras;
+    }
 }
 
 // Moves on one millisecond every ten reads, as a busy generation would see it.
