@@ -10,19 +10,32 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <utility>
+
 namespace plat {
+
+namespace {
+
+// The faces the windows were laid out with, and their metric twins.
+const std::pair<const char*, const char*> kSubstituicoes[] = {
+    {"Arial", "Liberation Sans"},          {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},    {"Courier", "Liberation Mono"},
+    {"MS Sans Serif", "DejaVu Sans"},      {"Tahoma", "DejaVu Sans"},
+    {"Verdana", "DejaVu Sans"},            {"System", "DejaVu Sans"},
+    {"Fixedsys", "DejaVu Sans Mono"},
+};
+
+}  // namespace
 
 void InstallFontSubstitutions() {
     // Metric twins keep text the same width as the layouts were designed for, on every machine.
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
-    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
-    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
-    QFont::insertSubstitution("Verdana", "DejaVu Sans");
-    QFont::insertSubstitution("System", "DejaVu Sans");
-    QFont::insertSubstitution("Fixedsys", "DejaVu Sans Mono");
+    for (const auto& [nome, gemea] : kSubstituicoes) QFont::insertSubstitution(nome, gemea);
+}
+
+QStringList SubstitutedFontNames() {
+    QStringList nomes;
+    for (const auto& par : kSubstituicoes) nomes << QString::fromLatin1(par.first);
+    return nomes;
 }
 
 void SetUpApplication(QApplication& app) {

@@ -1,6 +1,8 @@
 // What every program does at start: fonts, language and the real services.
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 namespace plat {
@@ -10,5 +12,7 @@ void SetUpApplication(QApplication& app);
 
 // The font substitution table alone (the faces the windows were laid out with, to their metric twins).
 void InstallFontSubstitutions();
+// The face names that table answers for, spelt as the windows name them.
+QStringList SubstitutedFontNames();
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -61,6 +62,7 @@ CacaRuvuzeze::CacaRuvuzeze(CPmodulo& modulo) : modulo_(modulo) {
     if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone)));
     CriarControles();
     CriarMenus();
+    ganchos.FecharConfigurarTela = [this] { FecharDialogosEstilo(false); };
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -108,6 +110,10 @@ void CacaRuvuzeze::CriarControles() {
     StatusBarCtl->ReadProperties(sb::PropriedadesCacaPalavras(QString()));
     // Aligned to the bottom: it follows the inside of the window.
     centro_->installEventFilter(this);
+
+    WMFctl = new ctl::WMFctl(centro_);
+    WMFctl->setObjectName(QStringLiteral("WMFctl"));
+    WMFctl->hide();
     CriarGrade();
 }
 
@@ -199,6 +205,7 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
                                        TituloPrograma);
     ctl::Autor::Descarregar();
     if (ganchos.FecharJanelas) ganchos.FecharJanelas();
+    FecharDialogosEstilo(true);
     dialogo_.reset();
 }
 

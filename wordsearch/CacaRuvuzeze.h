@@ -19,6 +19,7 @@ class PictureBox;
 }
 namespace ctl {
 class HotMenuCtl;
+class WMFctl;
 }
 namespace sb {
 class ContornoCtl;
@@ -106,6 +107,18 @@ public:
     void Form_KeyDown(int KeyCode, int Shift);
     void HotMenuCtl_Click(int Index, const QString& Texto);
 
+    // ---- Printing, the copies and the style dialogs ----
+    void menuArquivoImprimir_Click();
+    void menuEditarCopiarJogo_Click();
+    void menuEditarCopiarRuvuzeze_Click();
+    void menuEditarConfigurarBotoes_Click();
+    void menuEditarConfigurarRelevo_Click();
+    void menuEditarConfigurarPersonalizado_Click();
+    void menuEditarConfigurarFonte_Click();
+    void menuEditarConfigurarMouse_Click();
+    // Closes the custom and buttons style dialogs when they are open, and with linhaTambem the line dialog.
+    void FecharDialogosEstilo(bool linhaTambem);
+
     // The save question of a changed game before it is replaced or closed; false when the command must stop.
     bool PerguntarSalvar(const QString& titulo);
 
@@ -123,6 +136,7 @@ public:
     std::array<QLabel*, NumPalavras + 1> Label1{};  // element 0 is the pattern of the others
     ctl::HotMenuCtl* HotMenuCtl = nullptr;
     sb::StatusBarCtl* StatusBarCtl = nullptr;
+    ctl::WMFctl* WMFctl = nullptr;  // the metafile recorder of the grid copies
     sb::ContornoCtl* ContornoCtl = nullptr;  // on Picture1
     LinhaSelecao* Line1 = nullptr;           // on Picture1
 
@@ -143,6 +157,7 @@ private:
     void Form_Unload(bool& Cancel);
     void DesenharLinhasRespostas();
     void DefinirMenuHabilitado(const char* nome, bool habilitado);
+    void EscolherEstilo(std::uint8_t tipo);
 
     CPmodulo& modulo_;
     std::unique_ptr<CommonDialogCls> dialogo_;

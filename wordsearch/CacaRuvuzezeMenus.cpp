@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <tuple>
+
 #include "controls/Menus.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -35,7 +37,8 @@ void CacaRuvuzeze::CriarMenus() {
     connect(Item(jogo, "menuArquivoSalvar", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, &CacaRuvuzeze::menuArquivoSalvar_Click);
     Item(jogo, "menuArquivoSalvarComo", QStringLiteral("Salvar &como..."));
-    Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &CacaRuvuzeze::menuArquivoImprimir_Click);
     Separador(jogo);
     connect(Item(jogo, "menuArquivoRanking", QStringLiteral("R&ecordes")), &QAction::triggered, this,
             &CacaRuvuzeze::menuArquivoRanking_Click);
@@ -55,22 +58,35 @@ void CacaRuvuzeze::CriarMenus() {
 
     QMenu* editar = MenuPrincipal(barra, "menuEditar", QStringLiteral("&Editar"));
     QMenu* copiar = Submenu(editar, "menuEditarCopiar", QStringLiteral("&Copiar"));
-    Item(copiar, "menuEditarCopiarJogo", QStringLiteral("&Zovu-Zudadore"));
-    Item(copiar, "menuEditarCopiarRuvuzeze", QStringLiteral("&Ruvuzeze"));
+    connect(Item(copiar, "menuEditarCopiarJogo", QStringLiteral("&Zovu-Zudadore")), &QAction::triggered, this,
+            &CacaRuvuzeze::menuEditarCopiarJogo_Click);
+    connect(Item(copiar, "menuEditarCopiarRuvuzeze", QStringLiteral("&Ruvuzeze")), &QAction::triggered, this,
+            &CacaRuvuzeze::menuEditarCopiarRuvuzeze_Click);
     Separador(editar);
     QMenu* configurar = Submenu(editar, "menuEditarConfigurar", QStringLiteral("C&onfigurar"));
     QAction* som = Marcavel(configurar, "menuEditarConfigurarSom", QStringLiteral("&Som"));
     som->setChecked(true);
     connect(som, &QAction::triggered, this, &CacaRuvuzeze::menuEditarConfigurarSom_Click);
     Separador(configurar);
-    Marcavel(configurar, "menuEditarConfigurarBotoes", QStringLiteral("&Botões"));
-    Marcavel(configurar, "menuEditarConfigurarRelevo", QStringLiteral("&Relevo"));
-    Marcavel(configurar, "menuEditarConfigurarPersonalizado", QStringLiteral("&Personalizado"));
+    // A check mark follows the style as the menu opens, not the click.
+    for (auto [nome, legenda, comando] :
+         {std::tuple{"menuEditarConfigurarBotoes", "&Botões", &CacaRuvuzeze::menuEditarConfigurarBotoes_Click},
+          std::tuple{"menuEditarConfigurarRelevo", "&Relevo", &CacaRuvuzeze::menuEditarConfigurarRelevo_Click},
+          std::tuple{"menuEditarConfigurarPersonalizado", "&Personalizado",
+                     &CacaRuvuzeze::menuEditarConfigurarPersonalizado_Click}}) {
+        QAction* estilo = Marcavel(configurar, nome, QString::fromUtf8(legenda));
+        connect(estilo, &QAction::triggered, this, [this, estilo, comando] {
+            estilo->setChecked(!estilo->isChecked());
+            (this->*comando)();
+        });
+    }
     Separador(configurar);
     connect(Marcavel(configurar, "menuEditarConfigurarTelaGrande", QStringLiteral("Tela grande")), &QAction::triggered,
             this, &CacaRuvuzeze::menuEditarConfigurarTelaGrande_Click);
-    Item(configurar, "menuEditarConfigurarFonte", QStringLiteral("&Fonte das letras"));
-    Item(configurar, "menuEditarConfigurarMouse", QStringLiteral("&Linha do mouse"));
+    connect(Item(configurar, "menuEditarConfigurarFonte", QStringLiteral("&Fonte das letras")), &QAction::triggered,
+            this, &CacaRuvuzeze::menuEditarConfigurarFonte_Click);
+    connect(Item(configurar, "menuEditarConfigurarMouse", QStringLiteral("&Linha do mouse")), &QAction::triggered,
+            this, &CacaRuvuzeze::menuEditarConfigurarMouse_Click);
     Item(editar, "menuEditarDica", QStringLiteral("&Exibir dica"), Qt::Key_F9);
     Separador(editar);
     Item(editar, "menuEditarDesistir", QStringLiteral("&Desistir"));
