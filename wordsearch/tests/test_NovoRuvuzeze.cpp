@@ -118,7 +118,8 @@ TEST_F(Novo, StartingWithoutAFileMakesAFirstPuzzleAtTheStoredLevel) {
     EXPECT_EQ(fakes.pause.sleeps, std::vector<int>{400});
     EXPECT_EQ(d->ProgressBar1->Value(), 100);
     EXPECT_FLOAT_EQ(modulo.TempoInicial, 30000.5f + 0.4f);
-    EXPECT_EQ(fakes.random.Seeds(), std::vector<double>{30000.5});
+    ASSERT_FALSE(fakes.random.Seeds().empty());
+    EXPECT_EQ(fakes.random.Seeds().back(), 30000.5);
     EXPECT_TRUE(janela->Picture1->isEnabled());
     for (int n = 1; n <= NumPalavras; ++n) {
         EXPECT_FALSE(modulo.RuvuzezeCP(n).Palavra.isEmpty());
@@ -135,7 +136,10 @@ TEST_F(Novo, LoadingListsTheFilesAndShowsTheStoredChoices) {
     modulo.Dificuldade = 3;
     modulo.GradeGrande = true;
     modulo.DirecaoForcada = 5;
+    fakes.clock.SetTimeOfDay(1234.5);
     CriarNovo& d = Abrir();
+    // Each opening seeds the generator from the time of day.
+    EXPECT_EQ(fakes.random.Seeds().back(), 1234.5);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.windowTitle(), "Criar Zovu-Zudadore");
     EXPECT_EQ(Entradas(d), (QStringList{"<< Todos >>", "Animais", "Corpo humano", "Frutas", "Objetos da casa", "Países",
