@@ -126,6 +126,9 @@ void EditarRuvuzeze::Form_Load() {
     move(Pixels(1545), Pixels(1530));
     alterada_ = false;
     CarregarCombo1();
+    // The focus lands on the name box as the window opens; its handler runs although no control had it before.
+    Combo1->setFocus(Qt::OtherFocusReason);
+    Combo1_GotFocus();
 }
 
 void EditarRuvuzeze::CarregarCombo1() {

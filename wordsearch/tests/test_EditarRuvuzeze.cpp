@@ -94,8 +94,6 @@ TEST_F(Editor, OpensWithTheListedNamesAndNoList) {
     EXPECT_EQ(e.windowTitle(), "Inserir e Excluir Ruvuzeze");
     EXPECT_EQ(Nomes(), (QStringList{"bichos", "Frutas"}));
     EXPECT_TRUE(e.Combo1->currentText().isEmpty());
-    EXPECT_EQ(e.Label4->text(), "0");
-    e.Combo1_GotFocus();
     EXPECT_FALSE(e.Command1->Enabled());
     EXPECT_FALSE(e.Command2->Enabled());
     EXPECT_TRUE(e.Label4->text().isEmpty());
