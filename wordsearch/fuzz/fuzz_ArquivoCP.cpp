@@ -9,14 +9,17 @@
 
 namespace {
 
-// A fixed sequence of fractions, so that a finding replays.
+// A fixed sequence of fractions, so that a finding replays; its full 24-bit period reaches every pool number.
 class Fracoes : public plat::Random {
 public:
     void Randomize(double) override {}
-    float Rnd() override { return static_cast<float>(n_ = (n_ * 37 + 11) % 1000) / 1000.0f; }
+    float Rnd() override {
+        n_ = (n_ * 1103515245u + 12345u) & 0xFFFFFFu;
+        return static_cast<float>(n_) / 16777216.0f;
+    }
 
 private:
-    int n_ = 0;
+    std::uint32_t n_ = 0;
 };
 
 // Time moves on a second at every read, so that a pool that never fits is cancelled at the first report.
