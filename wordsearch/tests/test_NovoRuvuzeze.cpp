@@ -254,6 +254,8 @@ TEST_F(Novo, EscOrTheCloseBoxDuringAGenerationCancelsIt) {
             EXPECT_FALSE(d.Command1->Enabled());
             EXPECT_FALSE(d.Combo1->isEnabled());
             EXPECT_FALSE(janela->isEnabled());
+            // Still on the first word, restart after restart: floor(1 x 3.33).
+            EXPECT_EQ(d.ProgressBar1->Value(), 3);
             if (std::string(como) == "Esc") {
                 QApplication::setActiveWindow(&d);
                 QTest::keyClick(d.Command2, Qt::Key_Escape);
