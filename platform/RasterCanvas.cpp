@@ -457,9 +457,18 @@ void PrepareTextPainter(QPainter& p, const std::optional<Region>& clip, const QF
 
 }  // namespace
 
+const QFont& RasterCanvas::QtFont() const {
+    const Font current = CurrentFont();
+    if (!qtFont_ || qtFontOf_ != current) {
+        qtFont_ = current.ToQFont();
+        qtFontOf_ = current;
+    }
+    return *qtFont_;
+}
+
 void RasterCanvas::TextOut(int x, int y, const QString& text) {
     if (text.isEmpty() || image_.isNull()) return;
-    const QFont font = CurrentFont().ToQFont();
+    const QFont& font = QtFont();
     const QFontMetrics fm(font);
     if (GetBkMode() == BkMode::Opaque) {
         const SelectedBrush keep(*this, Brush::SolidColor(BkColor()));
@@ -471,7 +480,7 @@ void RasterCanvas::TextOut(int x, int y, const QString& text) {
 }
 
 QSize RasterCanvas::TextExtent(const QString& text) const {
-    const QFontMetrics fm(CurrentFont().ToQFont());
+    const QFontMetrics fm(QtFont());
     return {fm.horizontalAdvance(text), fm.height()};
 }
 

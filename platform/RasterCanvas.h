@@ -1,7 +1,10 @@
 // The pixel-exact canvas on an RGB32 image: lines without their last point, scanline regions, no antialiasing.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+
+#include <optional>
 
 #include "platform/CanvasBase.h"
 
@@ -47,7 +50,12 @@ public:
     void DrawIcon(int x, int y, const QImage& icon, int w = 0, int h = 0) override;
 
 private:
+    // The Qt font of the selected font, made once per font: a grid of letters selects one font for all of them.
+    const QFont& QtFont() const;
+
     QImage& image_;
+    mutable std::optional<QFont> qtFont_;
+    mutable Font qtFontOf_;
 };
 
 }  // namespace plat

@@ -85,6 +85,9 @@ public:
     void CPokRelevo(int primeira, int ultima);
     // Line1's colour and width from TelaCP.CorMouse and TelaCP.PontosMouse.
     void AjustarLine1();
+    // The outline as a disc over the cell of that centre, still hidden: radius, colour, the picture beneath,
+    // place and direction, as a press starts a drag and as a hint shows a first letter.
+    void PrepararContorno(double centroX, double centroY);
     void Picture1_MouseDown(int Button, int Shift, float X, float Y);
     void Picture1_MouseMove(int Button, int Shift, float X, float Y);
     void Picture1_MouseUp(int Button, int Shift, float X, float Y);

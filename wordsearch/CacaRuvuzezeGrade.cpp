@@ -57,6 +57,17 @@ void CacaRuvuzeze::CPokRelevo(int primeira, int ultima) { ruvuzeze::CPokRelevo(*
 
 // ---- Dragging ----
 
+void CacaRuvuzeze::PrepararContorno(double centroX, double centroY) {
+    ContornoCtl->SetRaio(RaioDoContorno(modulo_.TamanhoCelula));
+    ContornoCtl->SetBackColor(static_cast<plat::OleColor>(modulo_.TelaCP.CorMouse));
+    ContornoCtl->SetClipHDC(&Picture1->Image());
+    ContornoCtl->SetClipLeft(CantoDoDisco(centroX, ContornoCtl->Raio()));
+    ContornoCtl->SetClipTop(CantoDoDisco(centroY, ContornoCtl->Raio()));
+    // Its resize step grows it to a disc of 2 Raio over the cell.
+    ContornoCtl->setGeometry(ContornoCtl->ClipLeft(), ContornoCtl->ClipTop(), 0, 0);
+    ContornoCtl->SetLeftDown(true);
+}
+
 void CacaRuvuzeze::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
@@ -69,14 +80,7 @@ void CacaRuvuzeze::Picture1_MouseDown(int Button, int Shift, float X, float Y) {
         const PontoCP centro = CentroNoPonto(X, Y, t);
         CentroX = static_cast<float>(centro.X);
         CentroY = static_cast<float>(centro.Y);
-        ContornoCtl->SetRaio(RaioDoContorno(t));
-        ContornoCtl->SetBackColor(static_cast<plat::OleColor>(modulo_.TelaCP.CorMouse));
-        ContornoCtl->SetClipHDC(&Picture1->Image());
-        ContornoCtl->SetClipLeft(CantoDoDisco(CentroX, ContornoCtl->Raio()));
-        ContornoCtl->SetClipTop(CantoDoDisco(CentroY, ContornoCtl->Raio()));
-        // Its resize step grows it to a disc of 2 Raio over the pressed cell.
-        ContornoCtl->setGeometry(ContornoCtl->ClipLeft(), ContornoCtl->ClipTop(), 0, 0);
-        ContornoCtl->SetLeftDown(true);
+        PrepararContorno(CentroX, CentroY);
         ContornoCtl->show();
     } else {
         Line1->SetPonto1(X, Y);

@@ -70,7 +70,10 @@ std::vector<CelulaCP> CelulasDaPalavra(const PalavraCP& palavra) {
 // ---- DesenhoCP ----
 
 DesenhoCP::DesenhoCP(plat::Canvas& canvas, const CPmodulo& modulo, const plat::Font& fonte)
-    : canvas_(canvas), modulo_(modulo), tons_(CalcularTons(modulo.TelaCP.Cor3D)) {
+    : DesenhoCP(canvas, modulo, fonte, modulo.TelaCP) {}
+
+DesenhoCP::DesenhoCP(plat::Canvas& canvas, const CPmodulo& modulo, const plat::Font& fonte, const TipoTelaCP& tela)
+    : canvas_(canvas), modulo_(modulo), tela_(tela), tons_(CalcularTons(tela.Cor3D)) {
     canvas_.SelectFont(fonte);
     canvas_.SetBkMode(plat::BkMode::Transparent);
 }
@@ -151,7 +154,7 @@ void DesenhoCP::Celula(EstiloCP estilo, AspectoCelula aspecto, int coluna, int l
 }
 
 void DesenhoCP::CelulaComum(AspectoCelula aspecto, int coluna, int linha) {
-    const TipoTelaCP& tela = modulo_.TelaCP;
+    const TipoTelaCP& tela = tela_;
     const int t = TamanhoCelula();
     const bool achada = aspecto == AspectoCelula::Achada;
     if (tela.Personalizado3D) {
@@ -165,7 +168,7 @@ void DesenhoCP::CelulaComum(AspectoCelula aspecto, int coluna, int linha) {
 }
 
 void DesenhoCP::CelulaBotoes(AspectoCelula aspecto, int coluna, int linha) {
-    const TipoTelaCP& tela = modulo_.TelaCP;
+    const TipoTelaCP& tela = tela_;
     const int t = TamanhoCelula();
     const int x0 = (coluna - 1) * t, y0 = (linha - 1) * t, x1 = coluna * t, y1 = linha * t;
     const bool achada = aspecto == AspectoCelula::Achada;
@@ -214,7 +217,7 @@ void DesenhoCP::MarcarPalavras(EstiloCP estilo, int primeira, int ultima) {
 // ---- Full drawings ----
 
 void DesenhoCP::DesenharComum(plat::OleColor fundo) {
-    const TipoTelaCP& tela = modulo_.TelaCP;
+    const TipoTelaCP& tela = tela_;
     const int c = modulo_.Colunas, r = modulo_.Linhas, t = TamanhoCelula();
     const QSize tamanho = canvas_.Size();
     canvas_.FillRect({0, 0, tamanho.width(), tamanho.height()}, plat::Brush::SolidColor(fundo));
@@ -243,7 +246,7 @@ void DesenhoCP::DesenharBotoes() {
     const int c = modulo_.Colunas, r = modulo_.Linhas, t = TamanhoCelula();
     const QSize tamanho = canvas_.Size();
     canvas_.FillRect({0, 0, tamanho.width(), tamanho.height()}, plat::Brush::SolidColor(plat::vbButtonFace));
-    CaixaCheia(0, 0, c * t, r * t, static_cast<plat::OleColor>(modulo_.TelaCP.Cor3D));
+    CaixaCheia(0, 0, c * t, r * t, static_cast<plat::OleColor>(tela_.Cor3D));
     for (int i = 1; i <= c; ++i)
         for (int j = 1; j <= r; ++j) CelulaBotoes(AspectoCelula::Normal, i, j);
     if (modulo_.JogoIniciado) MarcarPalavras(EstiloCP::Botoes, 1, NumPalavras);
@@ -293,13 +296,13 @@ plat::Font ExibirCP(plat::Canvas& canvas, CPmodulo& modulo, const plat::Font& fo
 // ---- The grid picture ----
 
 void ExibirCPComum(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetFont(ExibirCPComum(picture.hDC(), modulo, picture.Font(), picture.BackColor()));
     picture.update();
 }
 
 void ExibirCPBotoes(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetForeColor(static_cast<plat::OleColor>(modulo.TelaCP.CorLetra3D));
     picture.SetBackColor(plat::vbButtonFace);
     picture.SetFont(ExibirCPBotoes(picture.hDC(), modulo, picture.Font()));
@@ -307,7 +310,7 @@ void ExibirCPBotoes(plat::PictureBox& picture, CPmodulo& modulo) {
 }
 
 void ExibirCPRelevo(plat::PictureBox& picture, CPmodulo& modulo) {
-    picture.SetPicture(plat::Picture());
+    if (!picture.Picture().IsNull()) picture.SetPicture(plat::Picture());
     picture.SetForeColor(plat::RGB(0, 0, 0));
     picture.SetBackColor(plat::vbButtonFace);
     picture.SetFont(ExibirCPRelevo(picture.hDC(), modulo, picture.Font()));

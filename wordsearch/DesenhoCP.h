@@ -58,7 +58,8 @@ enum class AspectoCelula {
     Normal,    // as the full drawing leaves the cell (buttons: the raised button with its outer frame)
     Achada,    // the found-word mark over a normally drawn cell; also the lit cell of the easy hint
     Apagada,   // the easy hint putting a lit cell back: buttons redraw the inner edges raised, relief covers the
-               // highlight copy in button face and writes the letter in button text, custom as Normal
+               // highlight copy in button face and writes the letter in button text, custom writes the shaded
+               // copies and the letter in their normal colours without the cell's outline
 };
 
 // The character of a grid byte (Windows-1252); an empty text for an empty cell.
@@ -70,6 +71,9 @@ QString LetraDaCelula(std::uint8_t codigo);
 class DesenhoCP {
 public:
     DesenhoCP(plat::Canvas& canvas, const CPmodulo& modulo, const plat::Font& fonte);
+    // With screen settings of its own, such as a style dialog's copy, in place of the module's TelaCP; both are
+    // kept by reference for the object's life.
+    DesenhoCP(plat::Canvas& canvas, const CPmodulo& modulo, const plat::Font& fonte, const TipoTelaCP& tela);
 
     plat::Canvas& Canvas() { return canvas_; }
     int TamanhoCelula() const { return modulo_.TamanhoCelula; }
@@ -78,7 +82,7 @@ public:
     // Both corners included.
     void CaixaCheia(int x1, int y1, int x2, int y2, plat::OleColor cor);
     void Caixa(int x1, int y1, int x2, int y2, plat::OleColor cor);
-    // Horizontal or vertical, the second point left out.
+    // One pixel wide, the second point left out.
     void Linha(int x1, int y1, int x2, int y2, plat::OleColor cor);
     void Ponto(int x, int y, plat::OleColor cor);
     // The letter of cell (coluna, linha) centred with its measured size, at the offset, only its glyph drawn.
@@ -115,6 +119,7 @@ private:
 
     plat::Canvas& canvas_;
     const CPmodulo& modulo_;
+    const TipoTelaCP& tela_;
     TonsCor3D tons_;
     std::array<Medida, 256> medidas_{};
 };

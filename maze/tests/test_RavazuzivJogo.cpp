@@ -9,6 +9,7 @@
 #include "maze/Cores.h"
 #include "maze/Final.h"
 #include "maze/Movimento.h"
+#include "maze/Resposta.h"
 #include "maze/tests/RavazuzivTeste.h"
 #include "platform/Shape.h"
 
@@ -168,7 +169,9 @@ TEST_F(Jogo, ShiftCtrlAltFShowsTheSolutionOnlyDuringAGame) {
 TEST_F(Jogo, ReachingTheDrainWinsAndNaoLeavesThePipesWithTheKeysDead) {
     Comecar(1, false, true, {1, 0}, {2, 0});
     janela->menuAjudaAutor_Click();
+    janela->menuAjudaSolucao_Click();
     ASSERT_NE(ctl::Autor::Aberto(), nullptr);
+    ASSERT_TRUE(janela->JanelaResposta() && janela->JanelaResposta()->isVisible());
     for (int i = 0; i < 11; ++i) janela->Form_KeyDown(vkBaixo, 0);
     EsperarFinal([&](Final& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Parabéns..."));
@@ -183,6 +186,7 @@ TEST_F(Jogo, ReachingTheDrainWinsAndNaoLeavesThePipesWithTheKeysDead) {
         EXPECT_EQ(f.Shape1->BorderColor(), plat::vbButtonShadow);
         EXPECT_EQ(f.Picture1->pixmap().toImage().convertToFormat(QImage::Format_RGB32), janela->Trofeu);
         EXPECT_EQ(ctl::Autor::Aberto(), nullptr) << "the window closes the About box as it loads";
+        EXPECT_FALSE(janela->JanelaResposta() && janela->JanelaResposta()->isVisible()) << "and the solution";
         EXPECT_FALSE(janela->Timer2->Enabled());
         EXPECT_EQ(modulo.Retorno, plat::vbNo);
         // Esc is Não.

@@ -509,3 +509,29 @@ TEST(CanvasRaster, IconDrawnThroughItsMask) {
     EXPECT_EQ(At(img, 2, 2), RGB(0, 0, 255));
     EXPECT_EQ(Count(img, kWhite), 35);
 }
+
+TEST(CanvasRaster, TextFollowsEachNewlySelectedFont) {
+    QImage img(120, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    RasterCanvas dc(img);
+    dc.SetBkMode(BkMode::Transparent);
+    const Font pequena{QStringLiteral("Courier New"), 10};
+    Font grande = pequena;
+    grande.size = 20;
+    dc.SelectFont(pequena);
+    const QSize a = dc.TextExtent("W");
+    dc.SelectFont(grande);
+    const QSize b = dc.TextExtent("W");
+    EXPECT_GT(b.height(), a.height());
+    Font negrito = grande;
+    negrito.bold = true;
+    dc.SelectFont(negrito);
+    dc.TextOut(0, 0, "I");
+    const QImage comNegrito = img.copy();
+    img.fill(Qt::white);
+    dc.SelectFont(grande);
+    dc.TextOut(0, 0, "I");
+    EXPECT_NE(img, comNegrito) << "the bold flag alone changes the glyph";
+    dc.SelectFont(pequena);
+    EXPECT_EQ(dc.TextExtent("W"), a);
+}

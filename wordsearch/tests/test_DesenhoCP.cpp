@@ -340,3 +340,14 @@ TEST_F(Desenho, TheHintsOffLookPutsALitCellBackInEachStyle) {
         EXPECT_EQ(Celula(3, 3), antes);
     }
 }
+
+TEST_F(Desenho, ADrawingWithSettingsOfItsOwnLeavesTheModulesAside) {
+    Tam(Tamanhos[1]);
+    DefinirGeometria(m);
+    TipoTelaCP copia = m.TelaCP;
+    copia.Cor3D = static_cast<std::int32_t>(RGB(200, 10, 10));
+    DesenhoCP(canvas, m, fonte, copia).DesenharBotoes();
+    EXPECT_EQ(Px(22, 22), RGB(200, 10, 10)) << "face";
+    EXPECT_EQ(Px(20, 22), RGB(255, 74, 74)) << "light edge of the copy's shade";
+    EXPECT_EQ(m.TelaCP.Cor3D, static_cast<std::int32_t>(RGB(0, 64, 128)));
+}
