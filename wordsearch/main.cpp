@@ -5,6 +5,8 @@
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/EditarRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
 
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);
+    ruvuzeze::InstalarCriarNovo(janela);
+    ruvuzeze::InstalarEditarRuvuzeze(janela);
     if (!janela.Form_Load()) return 0;
     return app.exec();
 }
