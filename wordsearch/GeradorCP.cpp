@@ -22,12 +22,12 @@ bool DentroDaGrade(int c, int r) { return c >= 1 && c <= ColunasGrande && r >= 1
 // The start cells of a direction in its scan order; visitar returns false to stop the scan.
 template <class Visitar>
 void PercorrerInicios(int direcao, int tamanho, plat::Random& aleatorio, Visitar&& visitar) {
-    const Passo p = PassosDirecao[static_cast<std::size_t>(direcao)];
+    const PassoCP p = PassoDaDirecao(direcao);
     const int d = tamanho - 1;
-    auto cabe = [&](int c, int r) { return DentroDaGrade(c, r) && DentroDaGrade(c + d * p.coluna, r + d * p.linha); };
+    auto cabe = [&](int c, int r) { return DentroDaGrade(c, r) && DentroDaGrade(c + d * p.Coluna, r + d * p.Linha); };
     // A diagonal is walked from where it begins until the word would leave the grid.
     auto diagonal = [&](int c, int r) {
-        for (; cabe(c, r); c += p.coluna, r += p.linha)
+        for (; cabe(c, r); c += p.Coluna, r += p.Linha)
             if (!visitar(c, r)) return false;
         return true;
     };
@@ -84,11 +84,11 @@ void PercorrerInicios(int direcao, int tamanho, plat::Random& aleatorio, Visitar
 
 // Whether the word may start at (c, r): every letter on an empty cell or on the same letter, never on a mark,
 // at least one shared letter when crossing is required, and inside 18 x 20 on the small grid.
-bool SlotServe(const GradeLetras& grade, const QByteArray& letras, int c, int r, const Passo& p, bool cruzar,
+bool SlotServe(const GradeLetras& grade, const QByteArray& letras, int c, int r, const PassoCP& p, bool cruzar,
                bool gradeGrande) {
     bool vazio = true;
     for (qsizetype k = 0; k < letras.size(); ++k) {
-        const std::uint8_t celula = grade(c + int(k) * p.coluna, r + int(k) * p.linha);
+        const std::uint8_t celula = grade(c + int(k) * p.Coluna, r + int(k) * p.Linha);
         if (celula == 0) continue;
         vazio = false;
         if (celula == MarcaBloqueio || celula != static_cast<std::uint8_t>(letras[k])) return false;
@@ -96,28 +96,28 @@ bool SlotServe(const GradeLetras& grade, const QByteArray& letras, int c, int r,
     if (cruzar && vazio) return false;
     if (gradeGrande) return true;
     const int d = int(letras.size()) - 1;
-    const int cf = c + d * p.coluna, rf = r + d * p.linha;
+    const int cf = c + d * p.Coluna, rf = r + d * p.Linha;
     return std::max(c, cf) <= ColunasPequena && std::max(r, rf) <= LinhasPequena;
 }
 
 void Escrever(GradeLetras& grade, PalavraCP& registro, const QString& texto, const QByteArray& letras, int c, int r,
               int direcao) {
-    const Passo p = PassosDirecao[static_cast<std::size_t>(direcao)];
+    const PassoCP p = PassoDaDirecao(direcao);
     const int d = int(letras.size()) - 1;
     registro.Palavra = texto;
     registro.Tamanho = static_cast<std::uint8_t>(letras.size());
     registro.Direcao = static_cast<std::uint8_t>(direcao);
     registro.ColunaInicial = static_cast<std::uint8_t>(c);
     registro.LinhaInicial = static_cast<std::uint8_t>(r);
-    registro.ColunaFinal = static_cast<std::uint8_t>(c + d * p.coluna);
-    registro.LinhaFinal = static_cast<std::uint8_t>(r + d * p.linha);
-    for (int k = 0; k <= d; ++k) grade(c + k * p.coluna, r + k * p.linha) = static_cast<std::uint8_t>(letras[k]);
+    registro.ColunaFinal = static_cast<std::uint8_t>(c + d * p.Coluna);
+    registro.LinhaFinal = static_cast<std::uint8_t>(r + d * p.Linha);
+    for (int k = 0; k <= d; ++k) grade(c + k * p.Coluna, r + k * p.Linha) = static_cast<std::uint8_t>(letras[k]);
     // The grid's border takes the marks of words that touch the edge.
     auto marcar = [&](int mc, int mr) {
         if (grade(mc, mr) == 0) grade(mc, mr) = MarcaBloqueio;
     };
-    marcar(c - p.coluna, r - p.linha);
-    marcar(c + (d + 1) * p.coluna, r + (d + 1) * p.linha);
+    marcar(c - p.Coluna, r - p.Linha);
+    marcar(c + (d + 1) * p.Coluna, r + (d + 1) * p.Linha);
 }
 
 struct Candidato {
@@ -197,7 +197,7 @@ ResultadoGeradorCP ColocarRuvuzeze(const OpcoesGeradorCP& opcoes, plat::Random& 
                 if (i == 1) cruzar = false;
                 if (letras.isEmpty()) continue;
 
-                const Passo p = PassosDirecao[static_cast<std::size_t>(direcao)];
+                const PassoCP p = PassoDaDirecao(direcao);
                 candidatos.clear();
                 PercorrerInicios(direcao, int(letras.size()), aleatorio, [&](int c, int r) {
                     if (SlotServe(puzzle.GradeCP, letras, c, r, p, cruzar, opcoes.GradeGrande)) candidatos.push_back({c, r});

@@ -15,14 +15,6 @@ class Random;
 
 namespace ruvuzeze {
 
-// The step of a direction code from one letter to the next, in (column, row).
-struct Passo {
-    int coluna = 0;
-    int linha = 0;
-};
-// Codes 1..8: right, down, down-right, up-right, up-left, down-left, up, left; entry 0 is no direction.
-inline constexpr std::array<Passo, 9> PassosDirecao = {
-    {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {0, -1}, {-1, 0}}};
 // A level allows the codes 1 to 2 to the power of the level.
 constexpr int DirecoesDoNivel(int dificuldade) { return 1 << dificuldade; }
 

@@ -64,10 +64,10 @@ void ConferirColocacao(const PuzzleCP& puzzle, const OpcoesGeradorCP& opcoes, bo
         if (opcoes.DirecaoForcada) {
             ASSERT_EQ(p.Direcao, opcoes.DirecaoForcada) << onde;
         }
-        const Passo s = PassosDirecao[p.Direcao];
+        const PassoCP s = PassoDaDirecao(p.Direcao);
         const int d = p.Tamanho - 1;
-        ASSERT_EQ(p.ColunaFinal, p.ColunaInicial + d * s.coluna) << onde;
-        ASSERT_EQ(p.LinhaFinal, p.LinhaInicial + d * s.linha) << onde;
+        ASSERT_EQ(p.ColunaFinal, p.ColunaInicial + d * s.Coluna) << onde;
+        ASSERT_EQ(p.LinhaFinal, p.LinhaInicial + d * s.Linha) << onde;
         const int maxC = opcoes.GradeGrande ? ColunasGrande : ColunasPequena;
         const int maxR = opcoes.GradeGrande ? LinhasGrande : LinhasPequena;
         for (int c : {p.ColunaInicial, p.ColunaFinal}) {
@@ -78,7 +78,7 @@ void ConferirColocacao(const PuzzleCP& puzzle, const OpcoesGeradorCP& opcoes, bo
         }
         bool cruzou = false;
         for (int k = 0; k <= d; ++k) {
-            std::uint8_t& celula = grade(p.ColunaInicial + k * s.coluna, p.LinhaInicial + k * s.linha);
+            std::uint8_t& celula = grade(p.ColunaInicial + k * s.Coluna, p.LinhaInicial + k * s.Linha);
             ASSERT_NE(celula, MarcaBloqueio) << onde << " word " << i << " over a mark";
             if (celula != 0) {
                 ASSERT_EQ(celula, std::uint8_t(letras[k])) << onde << " word " << i;
@@ -89,8 +89,8 @@ void ConferirColocacao(const PuzzleCP& puzzle, const OpcoesGeradorCP& opcoes, bo
         if (cruzar && i > 1) {
             ASSERT_TRUE(cruzou) << onde << " word " << i << " crosses nothing";
         }
-        for (auto [c, r] : {std::pair{p.ColunaInicial - s.coluna, p.LinhaInicial - s.linha},
-                            std::pair{p.ColunaFinal + s.coluna, p.LinhaFinal + s.linha}})
+        for (auto [c, r] : {std::pair{p.ColunaInicial - s.Coluna, p.LinhaInicial - s.Linha},
+                            std::pair{p.ColunaFinal + s.Coluna, p.LinhaFinal + s.Linha}})
             if (grade(c, r) == 0) grade(c, r) = MarcaBloqueio;
     }
     ASSERT_TRUE(grade == puzzle.GradeCP) << onde << ": the grid holds more than the words and their marks";
@@ -132,10 +132,10 @@ TEST(GeradorCP, AFinishedPuzzleIsSortedFilledAndKeepsItsWordsOnTheirLines) {
         for (int n = 2; n <= NumPalavras; ++n)
             EXPECT_LE(colacao.compare(p.RuvuzezeCP(n - 1).Palavra, p.RuvuzezeCP(n).Palavra), 0) << "seed " << semente;
         for (const PalavraCP& w : p.RuvuzezeCP) {
-            const Passo s = PassosDirecao[w.Direcao];
+            const PassoCP s = PassoDaDirecao(w.Direcao);
             QString lido;
             for (int k = 0; k < w.Tamanho; ++k)
-                lido += plat::Chr(p.GradeCP(w.ColunaInicial + k * s.coluna, w.LinhaInicial + k * s.linha));
+                lido += plat::Chr(p.GradeCP(w.ColunaInicial + k * s.Coluna, w.LinhaInicial + k * s.Linha));
             EXPECT_EQ(lido, w.Palavra) << "seed " << semente;
         }
         for (int c = 1; c <= ColunasGrande; ++c)
@@ -167,8 +167,8 @@ TEST(GeradorCP, APoolOfThirtyUsesEachTextOnceAndTwentyNineIsTooFew) {
     EXPECT_EQ(usadas, esperadas);
     for (const PalavraCP& w : r.puzzle.RuvuzezeCP)
         if (w.Palavra == QStringLiteral("GUARDA-CHUVA")) {
-            const Passo s = PassosDirecao[w.Direcao];
-            EXPECT_GE(r.puzzle.GradeCP(w.ColunaInicial + 6 * s.coluna, w.LinhaInicial + 6 * s.linha), 65);
+            const PassoCP s = PassoDaDirecao(w.Direcao);
+            EXPECT_GE(r.puzzle.GradeCP(w.ColunaInicial + 6 * s.Coluna, w.LinhaInicial + 6 * s.Linha), 65);
         }
 
     Pool poucas(Numeradas(29));
