@@ -11,7 +11,6 @@
 #include "controls/TabelaRecordes.h"
 #include "platform/ArquivoPequeno.h"
 #include "platform/Runtime.h"
-#include "wordsearch/SelecaoCP.h"
 
 namespace ruvuzeze {
 

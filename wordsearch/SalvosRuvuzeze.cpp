@@ -13,6 +13,7 @@
 #include "wordsearch/ArquivoCPE.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
 
 namespace ruvuzeze {
 
@@ -30,28 +31,8 @@ QString NomeRecente(int n) { return QStringLiteral("menuArquivoRecente%1").arg(n
 
 }  // namespace
 
-QString NomeDificuldade(int dificuldade) {
-    switch (dificuldade) {
-    case 1: return QStringLiteral("Fácil");
-    case 2: return QStringLiteral("Médio");
-    case 3: return QStringLiteral("Difícil");
-    default: return QString();
-    }
-}
-
 QString TituloComArquivo(int dificuldade, const QString& arquivo) {
-    return TituloPrograma + QStringLiteral(" - ") + NomeDificuldade(dificuldade) + QStringLiteral(" [") + arquivo + u']';
-}
-
-QString TextoProcure(int dificuldade) {
-    QString direcoes;
-    switch (dificuldade) {
-    case 1: direcoes = QStringLiteral("ruvuzeze na vertical e horizontal"); break;
-    case 2: direcoes = QStringLiteral("ruvuzeze na vertical, horizontal e diagonais"); break;
-    case 3: direcoes = QStringLiteral("ruvuzeze na vertical, horizontal, diagonais e invertidas"); break;
-    default: break;
-    }
-    return QStringLiteral("Procure por ") + direcoes + u'.';
+    return TituloPrograma + QStringLiteral(" - ") + NomeNivel(dificuldade) + QStringLiteral(" [") + arquivo + u']';
 }
 
 SalvosRuvuzeze::SalvosRuvuzeze(CacaRuvuzeze& janela) : QObject(&janela), janela_(janela), modulo_(janela.Modulo()) {
@@ -211,7 +192,7 @@ void SalvosRuvuzeze::AbrirCPE() {
     try {
         InstalarJogoCPE(modulo_, *leitura.jogo, plat::Timer());
         janela_.setWindowTitle(TituloComArquivo(modulo_.Dificuldade, caminho));
-        janela_.StatusBarCtl->SetPanelCaption(1, TextoProcure(modulo_.Dificuldade));
+        janela_.StatusBarCtl->SetPanelCaption(1, QStringLiteral("Procure por ") + TextoNivel(modulo_.Dificuldade) + u'.');
         modulo_.JogoIniciado = true;
         janela_.ExibirCP();
         modulo_.Alterado = false;

@@ -12,12 +12,8 @@ namespace ruvuzeze {
 
 class CacaRuvuzeze;
 
-// "Fácil", "Médio" or "Difícil".
-QString NomeDificuldade(int dificuldade);
 // The caption of a game on the board: the program's title, its difficulty and its file.
 QString TituloComArquivo(int dificuldade, const QString& arquivo);
-// The status text of a game: "Procure por ruvuzeze na ..." with the directions the difficulty hides words in.
-QString TextoProcure(int dificuldade);
 
 // Lives as a child of the main window: plugs the open, save and recent-files hooks in and answers the File
 // menu's items.

@@ -6,6 +6,8 @@
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/Dicas.h"
+#include "wordsearch/EditarRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
 #include "wordsearch/SalvosRuvuzeze.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
 
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);
+    ruvuzeze::InstalarCriarNovo(janela);
+    ruvuzeze::InstalarEditarRuvuzeze(janela);
     // Children of the window: the saved games and recent files, the hints.
     auto* salvos = new ruvuzeze::SalvosRuvuzeze(janela);
     new ruvuzeze::Dicas(janela, *salvos);

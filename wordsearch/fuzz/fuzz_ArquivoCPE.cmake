@@ -3,7 +3,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(src ${CMAKE_CURRENT_LIST_DIR}/../..)
   # The reader and its container are compiled in, so that the fuzzer sees their branches.
   add_executable(fuzz_ArquivoCPE ${CMAKE_CURRENT_LIST_DIR}/fuzz_ArquivoCPE.cpp
-                 ${src}/wordsearch/ArquivoCPE.cpp ${src}/wordsearch/CPmodulo.cpp ${src}/wordsearch/SelecaoCP.cpp ${src}/platform/JogoSalvo.cpp)
+                 ${src}/wordsearch/ArquivoCPE.cpp ${src}/wordsearch/CPmodulo.cpp ${src}/platform/JogoSalvo.cpp)
   target_include_directories(fuzz_ArquivoCPE PRIVATE ${src})
   target_link_libraries(fuzz_ArquivoCPE PRIVATE zzcontrols)
   target_compile_options(fuzz_ArquivoCPE PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)

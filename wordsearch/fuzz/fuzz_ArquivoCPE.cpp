@@ -5,7 +5,6 @@
 #include <QDateTime>
 
 #include "wordsearch/ArquivoCPE.h"
-#include "wordsearch/SelecaoCP.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ruvuzeze;

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "wordsearch/ArquivoCPE.h"
-#include "wordsearch/SelecaoCP.h"
 
 namespace ruvuzeze::teste {
 
