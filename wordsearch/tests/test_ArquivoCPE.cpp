@@ -9,8 +9,10 @@
 
 #include "controls/Contato.h"
 #include "platform/Cp1252.h"
+#include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
 #include "wordsearch/ArquivoCPE.h"
+#include "wordsearch/GeradorCP.h"
 #include "wordsearch/tests/JogoExemplo.h"
 
 using namespace ruvuzeze;
@@ -192,4 +194,24 @@ TEST(ArquivoCPE, FilesAreReadFromDiskWithTheSameChecks) {
     EXPECT_EQ(LerArquivoCPE(curto).resultado, ResultadoLeituraCPE::Danificado);
     EXPECT_EQ(LerArquivoCPE(pasta.filePath("nenhum.cpe")).resultado, ResultadoLeituraCPE::Danificado);
     EXPECT_EQ(LerArquivoCPE(pasta.path()).resultado, ResultadoLeituraCPE::Danificado) << "a folder";
+}
+
+TEST(ArquivoCPE, EveryPuzzleTheGeneratorMakesIsAccepted) {
+    plat::testing::FakeServices fakes;
+    struct Pool : AcompanhamentoCP {
+        QStringList LerPalavras() override { return teste::PalavrasExemplo() + QStringList{"BANANA", "ÇÃO", "CÉU"}; }
+    } pool;
+    for (const bool grande : {true, false})
+        for (int nivel = 1; nivel <= 3; ++nivel) {
+            const ResultadoGeradorCP r = GerarCP({nivel, grande, 0}, fakes.random, fakes.clock, pool);
+            ASSERT_EQ(r.fim, FimGeradorCP::Pronto);
+            JogoCPE jogo;
+            jogo.RuvuzezeCP = r.puzzle.RuvuzezeCP;
+            jogo.GradeCP = r.puzzle.GradeCP;
+            jogo.GradeGrande = grande;
+            jogo.Dificuldade = static_cast<std::uint8_t>(nivel);
+            const LeituraCPE leitura = DecodificarCPE(Bytes(jogo));
+            ASSERT_EQ(leitura.resultado, ResultadoLeituraCPE::Carregado) << grande << nivel;
+            EXPECT_TRUE(leitura.jogo->RuvuzezeCP == jogo.RuvuzezeCP);
+        }
 }
