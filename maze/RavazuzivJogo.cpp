@@ -2,6 +2,7 @@
 // with its stopwatch and splash, and the end-of-game window.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "maze/Final.h"
 #include "maze/Movimento.h"
