@@ -34,6 +34,10 @@ HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principa
     Check3->setGeometry(216, 16, 97, 17);
     int n = 1;
     for (QCheckBox* c : {Check1, Check2, Check3}) {
+        // The row was laid out for a narrower face than the one that stands in for it; the condensed cut fits.
+        QFont fonte = c->font();
+        fonte.setStretch(QFont::Condensed);
+        c->setFont(fonte);
         c->setObjectName(QStringLiteral("Check%1").arg(n++));
         connect(c, &QCheckBox::clicked, this, &HallFama::ExibirNomes);
     }
