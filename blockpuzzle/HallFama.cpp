@@ -23,6 +23,8 @@ HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principa
     Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(136, 152, 65, 25);
+    // Enter presses the focused button, as the player expects of a dialog's Ok.
+    Command1->setAutoDefault(true);
     auto* frame = new QGroupBox(QStringLiteral("Tipo de Recorde:"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(8, 8, 321, 41);
