@@ -1,6 +1,7 @@
 // The maze window's play: the movement keys and their repetition, a step's pipe pieces, the shadow, the water race
 // with its stopwatch and splash, and the end-of-game window.
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "maze/Final.h"
 #include "maze/Movimento.h"

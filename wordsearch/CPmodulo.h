@@ -11,6 +11,18 @@
 
 namespace ruvuzeze {
 
+// The step from one letter to the next of each direction code 1..8, in (column, row); (0, 0) for other codes.
+struct PassoCP {
+    int Coluna = 0;
+    int Linha = 0;
+    friend bool operator==(const PassoCP&, const PassoCP&) = default;
+};
+// Codes 1..8: right, down, down-right, up-right, up-left, down-left, up, left.
+constexpr PassoCP PassoDaDirecao(int direcao) {
+    constexpr PassoCP passos[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {0, -1}, {-1, 0}};
+    return direcao < 1 || direcao > 8 ? PassoCP{} : passos[direcao - 1];
+}
+
 constexpr int NumPalavras = 30;
 // The grid array holds a border round the biggest playing area (22 x 25).
 constexpr int ColunasGradeCP = 24;  // columns 0..23

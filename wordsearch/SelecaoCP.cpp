@@ -26,12 +26,6 @@ double CentroNoEixo(double v, int t) { return static_cast<double>(Arredondar(v) 
 
 }  // namespace
 
-PassoCP PassoDaDirecao(int direcao) {
-    static constexpr PassoCP passos[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}, {0, -1}, {-1, 0}};
-    if (direcao < 1 || direcao > 8) return {};
-    return passos[direcao - 1];
-}
-
 CelulaSelecao CelulaNoPonto(double x, double y, int colunas, int linhas, int tamanhoCelula) {
     if (tamanhoCelula <= 0) return {1, 1};
     return {CelulaNoEixo(x, colunas, tamanhoCelula), CelulaNoEixo(y, linhas, tamanhoCelula)};

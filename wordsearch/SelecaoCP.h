@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
+#include "wordsearch/CPmodulo.h"
+
 namespace ruvuzeze {
 
-// The step from one letter to the next of each direction code 1..8, in (column, row); (0, 0) for other codes.
-struct PassoCP {
-    int Coluna = 0;
-    int Linha = 0;
-    friend bool operator==(const PassoCP&, const PassoCP&) = default;
-};
-PassoCP PassoDaDirecao(int direcao);
 
 // The cell under (x, y): the whole part of x / T plus 1, held within 1..colunas (and rows likewise).
 struct CelulaSelecao {

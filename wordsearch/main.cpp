@@ -5,6 +5,10 @@
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/Dicas.h"
+#include "wordsearch/EditarRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
+#include "wordsearch/SalvosRuvuzeze.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +17,11 @@ int main(int argc, char** argv) {
 
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);
+    ruvuzeze::InstalarCriarNovo(janela);
+    ruvuzeze::InstalarEditarRuvuzeze(janela);
+    // Children of the window: the saved games and recent files, the hints.
+    auto* salvos = new ruvuzeze::SalvosRuvuzeze(janela);
+    new ruvuzeze::Dicas(janela, *salvos);
     if (!janela.Form_Load()) return 0;
     return app.exec();
 }

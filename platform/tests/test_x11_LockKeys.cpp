@@ -1,9 +1,10 @@
 // On a real X server: the lock keys' lights as the keyboard extension reports them follow the locked modifiers.
 #include <gtest/gtest.h>
 
-#include <X11/XKBlib.h>
-
+// The platform's headers bring Qt's, which must come before Xlib's macros (Status, Bool).
 #include "platform/LockKeysX11.h"
+
+#include <X11/XKBlib.h>
 
 TEST(X11LockKeys, CapsLockFollowsTheLockedModifier) {
     Display* d = XOpenDisplay(nullptr);

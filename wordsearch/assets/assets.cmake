@@ -21,3 +21,24 @@ endforeach()
 set(ruvuzeze_recursos ${ruvuzeze_figuras} ${ruvuzeze_sons})
 list(TRANSFORM ruvuzeze_recursos PREPEND ${ruvuzeze_assets_dir}/)
 qt_add_resources(ruvuzeze_core "ruvuzeze_assets" PREFIX "/" BASE ${ruvuzeze_assets_dir} FILES ${ruvuzeze_recursos})
+
+# The word files beside the program, built and checked from the UTF-8 lists in palavras/: words of 3 to 16 letters
+# of the alphabet, at least 80 of them, in the lists' order. The builder compiles the one codec the program reads with.
+add_executable(ConstruirPalavrasRuvuzeze ${ruvuzeze_tools_dir}/ConstruirPalavrasRuvuzeze.cpp
+               ${CMAKE_CURRENT_LIST_DIR}/../ArquivoCP.cpp ${CMAKE_CURRENT_LIST_DIR}/../ArquivoCP.h)
+target_include_directories(ConstruirPalavrasRuvuzeze PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../..)
+target_link_libraries(ConstruirPalavrasRuvuzeze PRIVATE zzcontrols)
+set_target_properties(ConstruirPalavrasRuvuzeze PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+file(GLOB ruvuzeze_listas CONFIGURE_DEPENDS ${ruvuzeze_assets_dir}/palavras/*.txt)
+set(ruvuzeze_arquivos_cp)
+foreach(lista ${ruvuzeze_listas})
+  get_filename_component(nome ${lista} NAME_WE)
+  set(arquivo ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${nome}.CP)
+  add_custom_command(OUTPUT ${arquivo}
+                     COMMAND ConstruirPalavrasRuvuzeze ${lista} ${arquivo} 80
+                     DEPENDS ConstruirPalavrasRuvuzeze ${lista}
+                     COMMENT "Building ${nome}.CP" VERBATIM)
+  list(APPEND ruvuzeze_arquivos_cp ${arquivo})
+endforeach()
+add_custom_target(ruvuzeze_palavras ALL DEPENDS ${ruvuzeze_arquivos_cp})
+add_dependencies(ruvuzeze_core ruvuzeze_palavras)

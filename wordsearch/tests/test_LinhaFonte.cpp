@@ -1,6 +1,9 @@
 // The selection-line dialog (modeless, its options and colour) and the grid font dialog (the list, the fitted
 // size, the defaults and applying).
+#include <QCoreApplication>
+#include <QEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
