@@ -23,6 +23,8 @@ HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principa
     Command1 = new QPushButton(QStringLiteral("&Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(136, 152, 65, 25);
+    // Enter presses the focused button, as the player expects of a dialog's Ok.
+    Command1->setAutoDefault(true);
     auto* frame = new QGroupBox(QStringLiteral("Tipo de Recorde:"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(8, 8, 321, 41);
@@ -34,6 +36,10 @@ HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principa
     Check3->setGeometry(216, 16, 97, 17);
     int n = 1;
     for (QCheckBox* c : {Check1, Check2, Check3}) {
+        // The row was laid out for a narrower face than the one that stands in for it; the condensed cut fits.
+        QFont fonte = c->font();
+        fonte.setStretch(QFont::Condensed);
+        c->setFont(fonte);
         c->setObjectName(QStringLiteral("Check%1").arg(n++));
         connect(c, &QCheckBox::clicked, this, &HallFama::ExibirNomes);
     }

@@ -131,6 +131,9 @@ Personalizar::Personalizar(Tessalyne& principal) : QWidget(nullptr), principal_(
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(160, 208, 65, 25);
     connect(Command2, &QPushButton::clicked, this, &Personalizar::Command2_Click);
+    // Enter presses the focused button, as the player expects of a dialog's buttons.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
 
     // Above the main window without being its child, which a disabled main window would disable too.
     winId();

@@ -370,6 +370,12 @@ TEST_F(Jogo, TheHallOfFameOpensOnTheCurrentVariantAndSwitchesAllSixFields) {
     QTest::mouseClick(h.Command1, Qt::LeftButton);
     EXPECT_FALSE(h.isVisible());
     EXPECT_TRUE(janela->isEnabled());
+    // Enter on the focused Ok closes it as a click does.
+    janela->menuEditarHall_Click();
+    HallFama& outra = *janela->JanelaHallFama();
+    QTest::keyClick(outra.Command1, Qt::Key_Return);
+    EXPECT_FALSE(outra.isVisible());
+    EXPECT_TRUE(janela->isEnabled());
 }
 
 TEST_F(Jogo, DesistirShowsTheSolutionAndReiniciarBringsThePuzzleBack) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
@@ -248,6 +249,12 @@ TEST_F(Personalizado, TheDialogEditsCopiesAndHandsThemOverOnAplicar) {
     EXPECT_EQ(Celula(1, 3, 3 + 20, 3 + 20), Amarelo);
     EXPECT_TRUE(janela->Picture1->isEnabled());
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+
+    // Enter presses the focused button as a click does.
+    janela->menuEditarSimbolos_Click();
+    QTest::keyClick(d.Command1, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(janela->isEnabled());
 }
 
 }  // namespace
