@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include "controls/Recurso.h"
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/Dazove.h"
 #include "jigsaw/QuadrosDazove.h"
@@ -17,7 +18,6 @@ constexpr int vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyEnd = 35, vbKeyHome = 3
 constexpr int vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40;
 constexpr int TodasAsTeclas = plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 }  // namespace
 
 void frmDazove::Rolagem(int P_Value) {
@@ -91,7 +91,7 @@ void frmDazove::VerificarOK() {
     const int p = parteArrastada_;
     if (p == -1) return;
     if (VerificarEncaixe(modulo_, p, quadros_->picParte(p).pos())) {
-        Som(Nome(recursos::SomEncaixe));
+        Som(ctl::NomeRecurso(recursos::SomEncaixe));
         ParteOk(p);
         RemoverParteRolagem(p);
     }

@@ -9,6 +9,7 @@
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
 #include "maze/Gerador.h"
@@ -25,10 +26,9 @@ namespace {
 constexpr int LarguraArea = 634;
 constexpr int AlturaArea = 436;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
 // A picture from the resources as plain RGB pixels, for the raster copies.
-QImage Figura(std::string_view nome) { return QImage(Nome(nome)).convertToFormat(QImage::Format_RGB32); }
+QImage Figura(std::string_view nome) { return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32); }
 
 plat::PictureBox* NovaCaixa(QWidget* pai, const char* nome, int x, int y, int w, int h) {
     auto* caixa = new plat::PictureBox(pai);
@@ -50,9 +50,7 @@ Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
     // Fixed single border without the maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QIcon icone;
-    for (std::string_view nome : recursos::Icones) icone.addPixmap(QPixmap(Nome(nome)));
-    setWindowIcon(icone);
+    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();

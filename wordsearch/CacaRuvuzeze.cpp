@@ -11,6 +11,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/Recurso.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int TwipsPorPixel = 15;
 constexpr int AlturaBarra = 21;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
 plat::PictureBox* NovaFigura(QWidget* pai, const char* nome) {
     auto* figura = new plat::PictureBox(pai);
@@ -58,7 +58,7 @@ CacaRuvuzeze::CacaRuvuzeze(CPmodulo& modulo) : modulo_(modulo) {
     // A fixed frame without a maximise button; only a small screen maximises the window.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    const QImage icone(Nome(recursos::IconePrograma));
+    const QImage icone(ctl::NomeRecurso(recursos::IconePrograma));
     if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone)));
     CriarControles();
     CriarMenus();
@@ -87,7 +87,7 @@ void CacaRuvuzeze::CriarControles() {
     Picture2 = NovaFigura(centro_, "Picture2");
     Picture2->SetAutoSize(true);
     Picture2->move(381, 40);
-    const QImage fundo(Nome(recursos::FundoPalavras));
+    const QImage fundo(ctl::NomeRecurso(recursos::FundoPalavras));
     Picture2->SetPicture(fundo.isNull() ? plat::Picture() : plat::Picture::FromImage(fundo.convertToFormat(QImage::Format_RGB32)));
     if (fundo.isNull()) Picture2->resize(238, 340);
 

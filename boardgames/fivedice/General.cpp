@@ -12,6 +12,7 @@
 #include "boardgames/fivedice/Jogadores.h"
 #include "boardgames/fivedice/assets/Recursos.h"
 #include "controls/Autor.h"
+#include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -28,9 +29,8 @@ const plat::OleColor Preto = plat::RGB(0, 0, 0);
 const plat::OleColor Vermelho = plat::RGB(255, 0, 0);
 const plat::OleColor Verde = plat::RGB(0, 128, 0);
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
-QImage Figura(std::string_view nome) { return QImage(Nome(nome)).convertToFormat(QImage::Format_RGB32); }
+QImage Figura(std::string_view nome) { return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32); }
 
 plat::PictureBox* NovaCaixa(QWidget* pai, const QString& nome, QRect onde) {
     auto* caixa = new plat::PictureBox(pai);
@@ -65,9 +65,7 @@ frmGeneral::frmGeneral(GeneralModulo& modulo) : modulo_(modulo) {
     setWindowTitle(TituloJanela());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QIcon icone;
-    for (std::string_view nome : recursos::Icones) icone.addPixmap(QPixmap(Nome(nome)));
-    setWindowIcon(icone);
+    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();

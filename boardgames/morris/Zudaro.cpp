@@ -11,6 +11,7 @@
 #include "boardgames/morris/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -23,11 +24,10 @@ namespace {
 constexpr int LarguraArea = 640;
 constexpr int AlturaArea = 443;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
 // A picture from the resources as plain RGB pixels, for the raster copies.
 QImage Figura(std::string_view nome) {
-    return QImage(Nome(nome)).convertToFormat(QImage::Format_RGB32);
+    return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32);
 }
 
 plat::PictureBox* NovaSuperficie(QWidget* pai, const char* nome) {
@@ -48,9 +48,7 @@ frmZudaro::frmZudaro(ZudaroModulo& modulo) : modulo_(modulo) {
     setWindowTitle(TituloJanela());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QIcon icone;
-    for (std::string_view nome : recursos::Icones) icone.addPixmap(QPixmap(Nome(nome)));
-    setWindowIcon(icone);
+    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();

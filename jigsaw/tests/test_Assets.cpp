@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "controls/Recurso.h"
 #include "jigsaw/AjusteFigura.h"
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/assets/Recursos.h"
@@ -24,7 +25,6 @@ namespace {
 
 QString Pasta() { return QCoreApplication::applicationDirPath() + "/../bin/"; }
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
 
 }  // namespace
 
@@ -36,11 +36,11 @@ TEST(DazoveAssets, EveryPictureLoadsAtItsSizeAndGivesTheGridOfItsLevel) {
     std::map<QString, int> porPasta;
     for (const recursos::Figura& f : recursos::Figuras) {
         SCOPED_TRACE(std::string(f.caminho));
-        const QString caminho = Pasta() + Nome(f.caminho);
+        const QString caminho = Pasta() + ctl::NomeRecurso(f.caminho);
         const FiguraLida lida = LerFigura(caminho);
         EXPECT_EQ(lida.Tamanho(), QSize(f.largura, f.altura));
-        const QString pasta = Nome(f.caminho).section('/', 0, 0);
-        formatos[pasta].insert(Nome(f.caminho).section('.', -1));
+        const QString pasta = ctl::NomeRecurso(f.caminho).section('/', 0, 0);
+        formatos[pasta].insert(ctl::NomeRecurso(f.caminho).section('.', -1));
         EXPECT_EQ(EhMetafile(caminho), !lida.metafile.IsNull());
         const int coluna = pasta == "Facil" ? 0 : pasta == "Medio" ? 1 : 2;
         pintor.drawImage(coluna * 400, porPasta[pasta]++ * 400,
@@ -55,7 +55,7 @@ TEST(DazoveAssets, EveryPictureLoadsAtItsSizeAndGivesTheGridOfItsLevel) {
         if (pasta == "Dificil") {
             EXPECT_EQ(std::pair(pequena.colunas, pequena.linhas), std::pair(9, 9));
         }
-        if (Nome(f.caminho).endsWith(".bmp")) {
+        if (ctl::NomeRecurso(f.caminho).endsWith(".bmp")) {
             QFile arquivo(caminho);
             ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
             EXPECT_EQ(qFromLittleEndian<quint16>(arquivo.read(30).constData() + 28), 24) << "bits per pixel";
@@ -78,8 +78,8 @@ TEST(DazoveAssets, EveryPictureLoadsAtItsSizeAndGivesTheGridOfItsLevel) {
 TEST(DazoveAssets, IconsPictureAndSounds) {
     for (std::string_view icone : {recursos::IconePrograma, recursos::IconeArquivo}) {
         SCOPED_TRACE(std::string(icone));
-        EXPECT_EQ(plat::testing::MaiorImagem(Nome(icone)), QSize(48, 48));
-        QImageReader leitor(Nome(icone));
+        EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(icone)), QSize(48, 48));
+        QImageReader leitor(ctl::NomeRecurso(icone));
         std::set<int> lados;
         for (int i = 0; i < leitor.imageCount(); ++i) {
             leitor.jumpToImage(i);
@@ -87,10 +87,10 @@ TEST(DazoveAssets, IconsPictureAndSounds) {
         }
         EXPECT_EQ(lados, (std::set<int>{16, 32, 48}));
     }
-    EXPECT_EQ(QImage(Nome(recursos::IconeProgramaPng)).size(), QSize(48, 48));
-    EXPECT_EQ(QImage(Nome(recursos::IconeArquivoPng)).size(), QSize(48, 48));
+    EXPECT_EQ(QImage(ctl::NomeRecurso(recursos::IconeProgramaPng)).size(), QSize(48, 48));
+    EXPECT_EQ(QImage(ctl::NomeRecurso(recursos::IconeArquivoPng)).size(), QSize(48, 48));
 
-    const QImage borda(Nome(recursos::FiguraBorda));
+    const QImage borda(ctl::NomeRecurso(recursos::FiguraBorda));
     ASSERT_FALSE(borda.isNull());
     EXPECT_LE(borda.width(), 101);
     EXPECT_LE(borda.height(), 48);
@@ -99,14 +99,14 @@ TEST(DazoveAssets, IconsPictureAndSounds) {
         for (int x = 0; x < borda.width(); ++x) magenta += (borda.pixel(x, y) & 0xFFFFFF) == 0xFF00FF;
     EXPECT_GT(magenta, borda.width() * borda.height() / 4) << "the chosen colour must show";
 
-    const QString tipo = Nome(recursos::TipoSom);
-    plat::testing::VerificarSom(":/" + tipo + "/" + Nome(recursos::SomEncaixe), 0.02, 0.3);
+    const QString tipo = ctl::NomeRecurso(recursos::TipoSom);
+    plat::testing::VerificarSom(":/" + tipo + "/" + ctl::NomeRecurso(recursos::SomEncaixe), 0.02, 0.3);
     const QByteArray fim1 = plat::testing::VerificarSom(":/SOM/FIM1", 1.0, 3.0);
     const QByteArray fim2 = plat::testing::VerificarSom(":/SOM/FIM2", 1.0, 3.0);
     EXPECT_NE(fim1, fim2);
-    EXPECT_TRUE(plat::testing::NaoListados({Nome(recursos::IconePrograma), Nome(recursos::IconeProgramaPng),
-                                             Nome(recursos::IconeArquivo), Nome(recursos::IconeArquivoPng),
-                                             Nome(recursos::FiguraBorda), ":/SOM/ENCAIXE", ":/SOM/FIM1", ":/SOM/FIM2"},
+    EXPECT_TRUE(plat::testing::NaoListados({ctl::NomeRecurso(recursos::IconePrograma), ctl::NomeRecurso(recursos::IconeProgramaPng),
+                                             ctl::NomeRecurso(recursos::IconeArquivo), ctl::NomeRecurso(recursos::IconeArquivoPng),
+                                             ctl::NomeRecurso(recursos::FiguraBorda), ":/SOM/ENCAIXE", ":/SOM/FIM1", ":/SOM/FIM2"},
                                             {":/ico", ":/img", ":/SOM"})
                     .isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "controls/Recurso.h"
 #include "maze/assets/Recursos.h"
 #include "testing/Recursos.h"
 
@@ -13,10 +14,9 @@ namespace {
 
 using namespace ravazuziv::recursos;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 QImage Carregar(std::string_view nome) {
-    QImage img(Nome(nome));
+    QImage img(ctl::NomeRecurso(nome));
     EXPECT_FALSE(img.isNull()) << nome;
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -28,8 +28,8 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn)
     std::set<QString> listados;
     for (const Recurso& r : Todos) {
         SCOPED_TRACE(std::string(r.nome));
-        listados.insert(Nome(r.nome));
-        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura));
+        listados.insert(ctl::NomeRecurso(r.nome));
+        EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(r.nome)), QSize(r.largura, r.altura));
     }
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList()) << "compiled in but not listed";
 }

@@ -10,6 +10,7 @@
 
 #include "controls/Autor.h"
 #include "controls/NovoJogo.h"
+#include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
@@ -28,8 +29,7 @@ constexpr int TodosModificadores = plat::vbShiftMask | plat::vbCtrlMask | plat::
 // The seat keys, seat 0 to 4 from left to right.
 const QString TeclasAssentos = QStringLiteral("13579");
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
-QImage Imagem(std::string_view n) { return QImage(Nome(n)).convertToFormat(QImage::Format_RGB32); }
+QImage Imagem(std::string_view n) { return QImage(ctl::NomeRecurso(n)).convertToFormat(QImage::Format_RGB32); }
 
 // The window's ground: the sky colour with the clouds along the top.
 class Fundo : public QWidget {
@@ -61,7 +61,7 @@ frmShuffrel::frmShuffrel(ModuleShuffrel& modulo) : modulo_(modulo), jogo_(ctl::J
     setWindowTitle(TituloJanela());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(Nome(recursos::IconeArquivo));
+    const QIcon icone(ctl::NomeRecurso(recursos::IconeArquivo));
     if (!icone.isNull()) setWindowIcon(icone);
     for (size_t i = 0; i < imgSacos_.size(); ++i) imgSacos_[i] = plat::Picture::FromImage(Imagem(recursos::Sacos[i]));
     for (size_t i = 0; i < imgAni_.size(); ++i) imgAni_[i] = plat::Picture::FromImage(Imagem(recursos::Voo[i]));
@@ -108,7 +108,7 @@ void frmShuffrel::CriarControles() {
 
     Image1 = new QLabel(fundo);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(Nome(recursos::Titulo)));
+    Image1->setPixmap(QPixmap(ctl::NomeRecurso(recursos::Titulo)));
     Image1->setGeometry(24, 36, 160, 22);
 
     lblPalavra = new RotuloClicavel(fundo);
@@ -125,7 +125,7 @@ void frmShuffrel::CriarControles() {
 
     imgDica = new QLabel(fundo);
     imgDica->setObjectName(QStringLiteral("imgDica"));
-    imgDica->setPixmap(QPixmap(Nome(recursos::BannerDica)));
+    imgDica->setPixmap(QPixmap(ctl::NomeRecurso(recursos::BannerDica)));
     imgDica->setGeometry(88, 59, 451, 44);
     imgDica->hide();
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "controls/Recurso.h"
 #include "platform/Picture.h"
 #include "testing/Recursos.h"
 #include "wordsearch/assets/Recursos.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace ruvuzeze::recursos;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 int Distancia(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
@@ -28,29 +28,29 @@ TEST(RuvuzezeAssets, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompile
     std::set<QString> listados;
     for (const Recurso& r : Todos) {
         SCOPED_TRACE(std::string(r.nome));
-        listados.insert(Nome(r.nome));
-        ASSERT_TRUE(QFile::exists(Nome(r.nome)));
+        listados.insert(ctl::NomeRecurso(r.nome));
+        ASSERT_TRUE(QFile::exists(ctl::NomeRecurso(r.nome)));
         if (r.tipo == Tipo::Som) continue;
-        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura));
+        EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(r.nome)), QSize(r.largura, r.altura));
     }
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico", ":/OUTROS"}), QStringList()) << "compiled in but not listed";
     std::vector<std::string_view> sons(SonsAchou.begin(), SonsAchou.end());
     sons.insert(sons.end(), SonsDesistir.begin(), SonsDesistir.end());
     sons.push_back(SomFim);
-    for (std::string_view n : sons) EXPECT_TRUE(listados.count(plat::ResourcePath(Nome(TipoSons), Nome(n)))) << n;
+    for (std::string_view n : sons) EXPECT_TRUE(listados.count(plat::ResourcePath(ctl::NomeRecurso(TipoSons), ctl::NomeRecurso(n)))) << n;
 }
 
 TEST(RuvuzezeAssets, SoundsAreCleanMonoPcmOfTheirLengthsAndEachIsItsOwn) {
     std::set<QByteArray> vistos;
-    for (std::string_view n : SonsAchou) vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", Nome(n)), 0.2, 1.0));
+    for (std::string_view n : SonsAchou) vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", ctl::NomeRecurso(n)), 0.2, 1.0));
     for (std::string_view n : SonsDesistir)
-        vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", Nome(n)), 0.8, 1.4));
-    vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", Nome(SomFim)), 2.0, 3.0));
+        vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", ctl::NomeRecurso(n)), 0.8, 1.4));
+    vistos.insert(plat::testing::VerificarSom(plat::ResourcePath("OUTROS", ctl::NomeRecurso(SomFim)), 2.0, 3.0));
     EXPECT_EQ(vistos.size(), 8u) << "two sounds are the same";
 }
 
 TEST(RuvuzezeAssets, TheWordListHasItsFramePaperHeadingAndClearColumns) {
-    const QImage img = QImage(Nome(FundoPalavras)).convertToFormat(QImage::Format_RGB32);
+    const QImage img = QImage(ctl::NomeRecurso(FundoPalavras)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(img.size(), QSize(238, 340));
     const QRgb linha = img.pixel(0, 0), papel = img.pixel(1, 1);
     // Dark lines, light paper: the records dialog draws its frame and tabs in one and fills with the other.
@@ -72,7 +72,7 @@ TEST(RuvuzezeAssets, TheWordListHasItsFramePaperHeadingAndClearColumns) {
 TEST(RuvuzezeAssets, IconFilesCarrySmallMediumAndLargeSizes) {
     for (std::string_view arquivo : {IconeProgramaArquivo, IconeDocumentoArquivo}) {
         SCOPED_TRACE(std::string(arquivo));
-        QImageReader leitor(Nome(arquivo));
+        QImageReader leitor(ctl::NomeRecurso(arquivo));
         std::set<int> lados;
         for (int i = 0; i < leitor.imageCount(); ++i) {
             leitor.jumpToImage(i);
@@ -83,6 +83,6 @@ TEST(RuvuzezeAssets, IconFilesCarrySmallMediumAndLargeSizes) {
         EXPECT_EQ(lados, (std::set<int>{16, 32, 48}));
     }
     // The two icons differ: the document is a page, the program a tile.
-    EXPECT_NE(QImage(Nome(IconePrograma)), QImage(Nome(IconeDocumento)));
-    EXPECT_EQ(qAlpha(QImage(Nome(IconeDocumento)).convertToFormat(QImage::Format_ARGB32).pixel(2, 24)), 0);
+    EXPECT_NE(QImage(ctl::NomeRecurso(IconePrograma)), QImage(ctl::NomeRecurso(IconeDocumento)));
+    EXPECT_EQ(qAlpha(QImage(ctl::NomeRecurso(IconeDocumento)).convertToFormat(QImage::Format_ARGB32).pixel(2, 24)), 0);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "boardgames/battleship/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "platform/Picture.h"
 #include "platform/RealServices.h"
 #include "testing/Recursos.h"
@@ -19,10 +20,9 @@ namespace {
 
 using namespace naval::recursos;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 QImage Carregar(std::string_view nome) {
-    QImage img(Nome(nome));
+    QImage img(ctl::NomeRecurso(nome));
     EXPECT_FALSE(img.isNull()) << nome;
     return img.convertToFormat(QImage::Format_RGB32);
 }
@@ -42,12 +42,12 @@ TEST(NavalAssets, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn
     std::set<QString> listados;
     for (const Recurso& r : Todos) {
         SCOPED_TRACE(std::string(r.nome));
-        listados.insert(Nome(r.nome));
-        ASSERT_TRUE(QFile::exists(Nome(r.nome)));
+        listados.insert(ctl::NomeRecurso(r.nome));
+        ASSERT_TRUE(QFile::exists(ctl::NomeRecurso(r.nome)));
         // The cursor is read through the platform's reader in its own test.
         if (r.tipo == Tipo::Som || r.tipo == Tipo::Cursor) continue;
         // Icon files hold several sizes; the largest is the listed one.
-        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura));
+        EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(r.nome)), QSize(r.largura, r.altura));
     }
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico", ":/CURSOR", ":/SOM"}), QStringList())
         << "compiled in but not listed";
@@ -56,7 +56,7 @@ TEST(NavalAssets, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn
                               std::vector<std::string_view>(SonsAcerto.begin(), SonsAcerto.end()),
                               std::vector<std::string_view>{SomFim}})
         for (std::string_view n : nomes)
-            EXPECT_TRUE(listados.count(plat::ResourcePath(Nome(TipoSom), Nome(n)))) << n;
+            EXPECT_TRUE(listados.count(plat::ResourcePath(ctl::NomeRecurso(TipoSom), ctl::NomeRecurso(n)))) << n;
 }
 
 TEST(NavalAssets, SoundsAreShortCleanMonoPcmAndEachSplashAndBlastIsItsOwn) {
@@ -64,7 +64,7 @@ TEST(NavalAssets, SoundsAreShortCleanMonoPcmAndEachSplashAndBlastIsItsOwn) {
     for (const Recurso& r : Todos) {
         if (r.tipo != Tipo::Som) continue;
         SCOPED_TRACE(std::string(r.nome));
-        amostrasVistas.insert(plat::testing::VerificarSom(Nome(r.nome), 0.3, 3.0));
+        amostrasVistas.insert(plat::testing::VerificarSom(ctl::NomeRecurso(r.nome), 0.3, 3.0));
     }
     EXPECT_EQ(amostrasVistas.size(), SonsAgua.size() + SonsAcerto.size() + 1) << "two sounds are the same";
 }
@@ -150,7 +150,7 @@ TEST(NavalAssets, CursorIsACrosshairAimedAtItsCentre) {
 }
 
 TEST(NavalAssets, IconFileCarriesSmallMediumAndLargeSizes) {
-    QImageReader leitor(Nome(IconeArquivo));
+    QImageReader leitor(ctl::NomeRecurso(IconeArquivo));
     std::set<int> lados;
     for (int i = 0; i < leitor.imageCount(); ++i) {
         leitor.jumpToImage(i);

@@ -10,16 +10,16 @@
 #include <string>
 
 #include "boardgames/morris/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "testing/Recursos.h"
 
 namespace {
 
 using namespace zudaro::recursos;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 QImage Carregar(std::string_view nome) {
-    QImage img(Nome(nome));
+    QImage img(ctl::NomeRecurso(nome));
     EXPECT_FALSE(img.isNull()) << nome;
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -31,7 +31,7 @@ TEST(AssetsTest, EveryListedResourceExistsWithItsSizeAndNothingElseIsCompiledIn)
     std::set<QString> listados;
     for (const Recurso& r : Todos) {
         SCOPED_TRACE(std::string(r.nome));
-        listados.insert(Nome(r.nome));
+        listados.insert(ctl::NomeRecurso(r.nome));
         EXPECT_EQ(Carregar(r.nome).size(), QSize(r.largura, r.altura));
     }
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList()) << "compiled in but not listed";

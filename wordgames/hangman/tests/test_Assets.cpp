@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "controls/Recurso.h"
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
 #include "testing/Recursos.h"
@@ -18,8 +19,7 @@ using namespace rodir;
 
 namespace {
 
-QString Nome(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QImage Imagem(std::string_view s) { return QImage(Nome(s)).convertToFormat(QImage::Format_RGB32); }
+QImage Imagem(std::string_view s) { return QImage(ctl::NomeRecurso(s)).convertToFormat(QImage::Format_RGB32); }
 QImage Celula(const QImage& folha, int k, int r) { return folha.copy(49 * k + 1, 97 * r + 1, 48, 96); }
 int Tinta(const QImage& img) {
     int n = 0;
@@ -33,11 +33,11 @@ int Tinta(const QImage& img) {
 TEST(Recursos, EveryPictureHasItsSizeAndNoneIsUnlisted) {
     std::set<QString> listados;
     for (const auto& r : recursos::Todos) {
-        EXPECT_EQ(plat::testing::MaiorImagem(Nome(r.nome)), QSize(r.largura, r.altura)) << r.nome;
-        listados.insert(Nome(r.nome));
+        EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(r.nome)), QSize(r.largura, r.altura)) << r.nome;
+        listados.insert(ctl::NomeRecurso(r.nome));
     }
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/cur", ":/ico"}), QStringList());
-    const QImage icone(Nome(recursos::Icone));
+    const QImage icone(ctl::NomeRecurso(recursos::Icone));
     EXPECT_FALSE(icone.isNull());
 }
 

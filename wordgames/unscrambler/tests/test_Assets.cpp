@@ -11,6 +11,7 @@
 #include <set>
 
 #include "controls/Palavras.h"
+#include "controls/Recurso.h"
 #include "platform/Cp1252.h"
 #include "platform/Font.h"
 #include "testing/Recursos.h"
@@ -21,15 +22,14 @@ namespace {
 
 using namespace shuffrel::recursos;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
-QImage Figura(std::string_view n) { return QImage(Nome(n)).convertToFormat(QImage::Format_ARGB32); }
+QImage Figura(std::string_view n) { return QImage(ctl::NomeRecurso(n)).convertToFormat(QImage::Format_ARGB32); }
 const QRgb Ceu = qRgb(192, 227, 249);
 
 TEST(ShuffrelAssets, EveryPictureIsThereWithItsSizeAndNothingElseIsCompiledIn) {
     std::set<QString> listados;
     auto conferir = [&](std::string_view nome, QSize tamanho) {
         SCOPED_TRACE(std::string(nome));
-        listados.insert(Nome(nome));
+        listados.insert(ctl::NomeRecurso(nome));
         const QImage img = Figura(nome);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.size(), tamanho);
@@ -42,11 +42,11 @@ TEST(ShuffrelAssets, EveryPictureIsThereWithItsSizeAndNothingElseIsCompiledIn) {
     for (std::string_view b : Botoes) conferir(b, {29, 30});
     conferir(Digitos, {130, 21});
     conferir(Trofeu, {63, 90});
-    listados.insert(Nome(IconePrograma));
-    listados.insert(Nome(IconeArquivo));
+    listados.insert(ctl::NomeRecurso(IconePrograma));
+    listados.insert(ctl::NomeRecurso(IconeArquivo));
     EXPECT_EQ(plat::testing::NaoListados(listados, {":/img", ":/ico"}), QStringList());
-    EXPECT_EQ(plat::testing::MaiorImagem(Nome(IconeArquivo)), QSize(48, 48));
-    QImageReader leitor(Nome(IconeArquivo));
+    EXPECT_EQ(plat::testing::MaiorImagem(ctl::NomeRecurso(IconeArquivo)), QSize(48, 48));
+    QImageReader leitor(ctl::NomeRecurso(IconeArquivo));
     std::set<int> lados;
     for (int i = 0; i < leitor.imageCount(); ++i) {
         leitor.jumpToImage(i);
