@@ -32,3 +32,38 @@ function(zz_bench_link core)
     set_property(GLOBAL APPEND PROPERTY ZZ_BENCH_LINKS "${bench}=${core}")
   endforeach()
 endfunction()
+
+# zz_add_fuzz(<target> TEST <name> SOURCES <files...> [LIBS <libs...>] [MAX_LEN <bytes>] SEEDS <folders...>
+#             [ENVIRONMENT <var=value...>]): a libFuzzer target, built only with Clang, that CTest runs for 30 seconds
+# from the seed folders (relative ones from the calling folder). Findings and the corpus it grows go to a scratch folder of the build, fuzz/<target without
+# "fuzz_">; the seeds are only read.
+function(zz_add_fuzz alvo)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "TEST;MAX_LEN" "SOURCES;LIBS;SEEDS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_MAX_LEN)
+    set(ARG_MAX_LEN 65536)
+  endif()
+  add_executable(${alvo} ${ARG_SOURCES})
+  target_include_directories(${alvo} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${alvo} PRIVATE ${ARG_LIBS})
+  target_compile_options(${alvo} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+  target_link_options(${alvo} PRIVATE -fsanitize=fuzzer,address,undefined)
+  set_target_properties(${alvo} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  set(sementes "")
+  foreach(pasta ${ARG_SEEDS})
+    get_filename_component(pasta ${pasta} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sementes ${pasta})
+  endforeach()
+  string(REGEX REPLACE "^fuzz_" "" nome ${alvo})
+  set(work ${CMAKE_BINARY_DIR}/fuzz/${nome})
+  file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
+  add_test(NAME ${ARG_TEST}
+           COMMAND ${alvo} -max_total_time=30 -max_len=${ARG_MAX_LEN} -rss_limit_mb=2048 -timeout=10
+                   -artifact_prefix=${work}/artifacts/ ${work}/corpus ${sementes})
+  set_tests_properties(${ARG_TEST} PROPERTIES LABELS fuzz TIMEOUT 120)
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${ARG_TEST} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+endfunction()
