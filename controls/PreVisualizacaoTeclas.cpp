@@ -10,6 +10,17 @@
 
 namespace ctl {
 
+namespace {
+
+// A key that types a visible character with no Alt, Ctrl or Meta held: not one of the menu bar's own keys.
+bool LetraSimples(const QKeyEvent& tecla) {
+    if (tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const QString texto = tecla.text();
+    return texto.size() == 1 && texto[0].unicode() > 32 && texto[0].unicode() != 127;
+}
+
+}  // namespace
+
 PreVisualizacaoTeclas::PreVisualizacaoTeclas(QWidget& janela, AoTeclar aoTeclar)
     : janela_(janela), aoTeclar_(std::move(aoTeclar)) {
     qApp->installEventFilter(this);
@@ -17,11 +28,31 @@ PreVisualizacaoTeclas::PreVisualizacaoTeclas(QWidget& janela, AoTeclar aoTeclar)
 
 PreVisualizacaoTeclas::~PreVisualizacaoTeclas() { qApp->removeEventFilter(this); }
 
+bool PreVisualizacaoTeclas::JaVisto(const QEvent* evento, QWidget* receptor) {
+    const bool passado = evento == visto_ && ultimoReceptor_ && receptor == ultimoReceptor_->parentWidget();
+    visto_ = evento;
+    ultimoReceptor_ = receptor;
+    return passado;
+}
+
 bool PreVisualizacaoTeclas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyRelease) {
+        // The next press is a new one, even where it is made at the same address.
+        visto_ = nullptr;
+        return false;
+    }
     if (evento->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(objeto);
-    if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget)) return false;
+    if (!widget || widget->window() != &janela_) return false;
+    if (JaVisto(evento, widget) || !janela_.isEnabled()) return false;
     const auto& tecla = static_cast<QKeyEvent&>(*evento);
+    if (auto* barra = qobject_cast<QMenuBar*>(widget)) {
+        if (!LetraSimples(tecla)) return false;
+        barra->clearFocus();
+        janela_.setFocus(Qt::OtherFocusReason);
+        aoTeclar_(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()), tecla);
+        return true;
+    }
     return aoTeclar_(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()), tecla);
 }
 

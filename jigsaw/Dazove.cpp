@@ -15,6 +15,7 @@
 
 #include "controls/Autor.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "controls/SomRecurso.h"
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/ConfiguracaoDazove.h"
@@ -37,24 +38,17 @@ constexpr int AlturaExterna = 480;
 // The pictures a level folder may hold.
 const QStringList PadroesFigura = {"*.bmp", "*.ico", "*.cur", "*.rle", "*.wmf", "*.emf", "*.gif", "*.jpg"};
 
-// Sees the window's keys before its controls, as the form's key preview did.
+// Sees the window's keys before its controls, as the form's key preview did: once a key, whatever has the focus.
 class FiltroTeclas : public QObject {
 public:
-    explicit FiltroTeclas(frmDazove& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget) || !janela_.isEnabled())
-            return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        janela_.Form_KeyDown(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()));
-        return false;
-    }
+    explicit FiltroTeclas(frmDazove& janela)
+        : QObject(&janela), teclas_(janela, [&janela](int codigo, int shift, const QKeyEvent&) {
+              janela.Form_KeyDown(codigo, shift);
+              return false;
+          }) {}
 
 private:
-    frmDazove& janela_;
+    ctl::PreVisualizacaoTeclas teclas_;
 };
 
 plat::PictureBox* NovaSuperficie(QWidget* pai, const char* nome) {
@@ -84,7 +78,7 @@ frmDazove::frmDazove(DazoveModulo& modulo)
     CriarControles();
     tmrHora.SetInterval(1000);
     tmrHora.SetOnTimer([this] { tmrHora_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    new FiltroTeclas(*this);
 }
 
 frmDazove::~frmDazove() = default;

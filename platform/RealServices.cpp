@@ -78,8 +78,11 @@ public:
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         inside_ = false;
     }
+    // What was drawn before the pause is on the screen during it; nothing else runs: no timer, no input and
+    // no other queued event, which all wait for the message loop after the pause.
     void Sleep(int ms) override {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
     }
 
@@ -388,10 +391,19 @@ public:
 
 }  // namespace
 
+Pause& RealPauseService() {
+    static RealPause pause;
+    return pause;
+}
+
+Timers& RealTimersService() {
+    static RealTimers timers;
+    return timers;
+}
+
 void InstallRealServices(int argc, char** argv) {
     static RealClock clock;
     static RuntimeRandom random;
-    static RealPause pause;
     static RealDialogs dialogs;
     static SettingsStore settings(SettingsStore::DefaultPath());
     static RealSound sound;
@@ -399,13 +411,12 @@ void InstallRealServices(int argc, char** argv) {
     static RealScreen screen;
     static RealExit exit;
     static RealPointer pointer;
-    static RealTimers timers;
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static RealKeyboard keyboard;
-    Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs, .settings = &settings,
+    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &dialogs, .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
-             .timers = &timers, .printer = printer.get(), .clipboard = &clipboard,
+             .timers = &RealTimersService(), .printer = printer.get(), .clipboard = &clipboard,
              .keyboard = &keyboard});
 }
 

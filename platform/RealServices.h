@@ -33,6 +33,11 @@ struct WaveImage {
 };
 std::optional<WaveImage> ParseWave(const QByteArray& wav);
 
+// The real pause and timers, which the real set installs; a test puts them beside its fakes to see how a pause
+// holds back the timers and input of the message loop.
+Pause& RealPauseService();
+Timers& RealTimersService();
+
 // The runtime's "description|pattern|..." filter as Qt's "description (pattern);;..." list;
 // selected receives the filter at the 1-based index.
 QString QtFileFilter(const QString& filter, int index, QString* selected);

@@ -60,7 +60,7 @@ public:
     virtual ~Pause() = default;
     // Runs pending events once; a call from inside another DoEvents returns at once.
     virtual void DoEvents() = 0;
-    // Repaints what is pending, then blocks for ms milliseconds; user input waits.
+    // Repaints what is pending, then blocks for ms milliseconds: input and timer ticks wait until it ends.
     virtual void Sleep(int ms) = 0;
 };
 
