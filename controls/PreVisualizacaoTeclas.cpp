@@ -12,11 +12,13 @@ namespace ctl {
 
 namespace {
 
-// A key that types a visible character with no Alt, Ctrl or Meta held: not one of the menu bar's own keys.
-bool LetraSimples(const QKeyEvent& tecla) {
-    if (tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+// What the menu bar keeps when it has the focus: the access letters held with Alt, and the keys that type no visible
+// character (arrows, Enter, Escape). A plain letter, and a key held with Ctrl (the hidden keys), is the window's.
+bool TeclaDaBarra(const QKeyEvent& tecla) {
+    if (tecla.modifiers() & Qt::ControlModifier) return false;
+    if (tecla.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return true;
     const QString texto = tecla.text();
-    return texto.size() == 1 && texto[0].unicode() > 32 && texto[0].unicode() != 127;
+    return texto.size() != 1 || texto[0].unicode() <= 32 || texto[0].unicode() == 127;
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ bool PreVisualizacaoTeclas::eventFilter(QObject* objeto, QEvent* evento) {
     if (JaVisto(evento, widget) || !janela_.isEnabled()) return false;
     const auto& tecla = static_cast<QKeyEvent&>(*evento);
     if (auto* barra = qobject_cast<QMenuBar*>(widget)) {
-        if (!LetraSimples(tecla)) return false;
+        if (TeclaDaBarra(tecla)) return false;
         barra->clearFocus();
         janela_.setFocus(Qt::OtherFocusReason);
         aoTeclar_(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()), tecla);

@@ -16,7 +16,8 @@ namespace ctl {
 // the runtime's key code and shift state and the event, once per key press whatever control has the focus, and
 // returns true when the key is used up and reaches no control. A disabled window sees no keys.
 // The menu bar keeps the focus after keyboard use when nothing else held it: its arrows, Enter, Escape and the
-// keys held with Alt stay its own, but a plain letter is the window's, so access letters open menus only with Alt.
+// access letters held with Alt stay its own, but a plain letter (or a key held with Ctrl) is the window's, so access
+// letters open menus only with Alt.
 class PreVisualizacaoTeclas : public QObject {
 public:
     using AoTeclar = std::function<bool(int codigo, int shift, const QKeyEvent& tecla)>;

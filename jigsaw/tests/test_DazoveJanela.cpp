@@ -24,6 +24,7 @@
 #include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
+#include "testing/TeclasMenu.h"
 
 using namespace dazove;
 
@@ -451,6 +452,28 @@ TEST_F(Janela, TrayKeys) {
         janela->Form_KeyDown(36, 0);
         EXPECT_EQ(b.value(), 8);
     }
+}
+
+// The first piece window has the focus after a deal; a key pressed there reaches the window once.
+TEST_F(Janela, AKeyOnTheFocusedPieceWindowActsOnce) {
+    Abrir();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_NE(qobject_cast<plat::PictureBox*>(QApplication::focusWidget()), nullptr) << "a piece window has the focus";
+    QScrollBar& b = *janela->vsbPartes;
+    ASSERT_TRUE(b.isEnabled());
+    plat::testing::Teclar(*janela, Qt::Key_Down);
+    EXPECT_EQ(b.value(), 1) << "one step";
+    plat::testing::Teclar(*janela, Qt::Key_PageDown);
+    EXPECT_EQ(b.value(), 1 + b.pageStep());
+    // Shift held, then Alt: no key of its own moves the tray.
+    const int antes = b.value();
+    QKeyEvent meta(QEvent::KeyPress, Qt::Key_Meta, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &meta);
+    EXPECT_EQ(b.value(), antes);
+    // The hidden key asks its question once.
+    fakes.dialogs.ExpectMsgBox(plat::vbNo);
+    plat::testing::Teclar(*janela, Qt::Key_G, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
 TEST_F(Janela, RestartDealsTheTrayAgain) {

@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "solo/memory/Varaduz.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 
 using namespace varaduz;
 
@@ -334,6 +335,19 @@ TEST_F(Janela, TheHandShowsOverFaceDownCardsOnly) {
     Clicar(0, 0);
     janela->Form_MouseMove(0, 0, OrigemX(0) + 6, OrigemY(0) + 5);
     EXPECT_FALSE(mao()) << "a face-up card";
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; a plain letter opens no menu, the secret key acts.
+TEST_F(Janela, TheSecretKeyActsAfterKeyboardUseOfTheMenus) {
+    Memorizar();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    const QImage antes = Tela();
+    plat::testing::Teclar(*janela, Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_NE(Tela(), antes) << "the values are printed";
 }
 
 TEST_F(Janela, TheSecretKeyPrintsEveryCardsValueAtItsOrigin) {
