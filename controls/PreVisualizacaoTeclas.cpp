@@ -38,14 +38,15 @@ bool PreVisualizacaoTeclas::JaVisto(const QEvent* evento, QWidget* receptor) {
 }
 
 bool PreVisualizacaoTeclas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(objeto);
+    // A message box opened by a key has keys of its own; the key that opened it goes on up afterwards.
+    if (!widget || widget->window() != &janela_) return false;
     if (evento->type() == QEvent::KeyRelease) {
         // The next press is a new one, even where it is made at the same address.
         visto_ = nullptr;
         return false;
     }
-    if (evento->type() != QEvent::KeyPress) return false;
-    auto* widget = qobject_cast<QWidget*>(objeto);
-    if (!widget || widget->window() != &janela_) return false;
     if (JaVisto(evento, widget) || !janela_.isEnabled()) return false;
     const auto& tecla = static_cast<QKeyEvent&>(*evento);
     if (auto* barra = qobject_cast<QMenuBar*>(widget)) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "controls/PreVisualizacaoTeclas.h"
@@ -47,8 +48,10 @@ protected:
     QAction* sair = nullptr;
     std::vector<int> codigos;
     bool consumir = false;
+    std::function<void()> teclasNaCaixa;
     ctl::PreVisualizacaoTeclas teclas{janela, [this](int codigo, int, const QKeyEvent&) {
                                           codigos.push_back(codigo);
+                                          if (teclasNaCaixa) teclasNaCaixa();
                                           return consumir;
                                       }};
 };
@@ -71,6 +74,17 @@ TEST_F(Janela, AKeyThroughANestedFocusedControlIsSeenOnce) {
     QApplication::sendEvent(filho, &baixo);
     QApplication::sendEvent(filho, &baixo);
     EXPECT_EQ(codigos, (std::vector<int>{40, 40}));
+
+    // A key whose handler shows a message box, typed on, goes on up once the box is gone: it is not seen again.
+    QWidget caixa;
+    codigos.clear();
+    teclasNaCaixa = [&] {
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &solta);
+    };
+    QApplication::sendEvent(filho, &baixo);
+    EXPECT_EQ(codigos, std::vector<int>{40});
+    teclasNaCaixa = {};
 
     janela.setEnabled(false);
     codigos.clear();
