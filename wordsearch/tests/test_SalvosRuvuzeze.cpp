@@ -349,6 +349,14 @@ TEST_F(Salvos, TheSaveQuestionStopsOnCancelAndOnACancelledSaveDialog) {
         salvos->menuArquivoFechar_Click();
         EXPECT_TRUE(modulo.JogoIniciado && modulo.Alterado);
         EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+        // Closing the window keeps it and the game alike.
+        fakes.dialogs.ExpectMsgBox(resposta, Pergunta);
+        if (resposta == plat::vbYes) fakes.dialogs.ExpectSaveFile("");
+        janela->show();
+        EXPECT_FALSE(janela->close());
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_TRUE(modulo.JogoIniciado && modulo.Alterado);
+        EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     }
     fakes.dialogs.ExpectMsgBox(plat::vbNo, Pergunta);
     salvos->menuArquivoRecente_Click(1);
