@@ -239,8 +239,9 @@ bool frmDazove::Form_Unload() {
             plat::MsgBox(QStringLiteral("Você deseja salvar o jogo?"), plat::vbYesNoCancel | plat::vbQuestion,
                          QStringLiteral("Sair"));
         if (resposta == plat::vbCancel) return false;
-        // A cancelled save dialog lets the closing go on; a save that failed keeps the puzzle on screen.
-        if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) == Salvamento::Falhou) return false;
+        // Unless the game was written, the puzzle stays on screen: a cancelled save dialog is a change of mind,
+        // like Cancel in the question, and a failed save would lose the game.
+        if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) != Salvamento::Salvo) return false;
     }
     tmrHora.SetEnabled(false);
     // A settings store that cannot be written does not stop the closing.

@@ -271,6 +271,8 @@ void EditarRuvuzeze::Command1_Click() {
     List1->insertItem(LugarOrdenado(List1, palavra), palavra);
     Text1->clear();
     Text1->setFocus();
+    // The access key presses the button while the field keeps the focus, so its focus handler would not run.
+    Text1_GotFocus();
 }
 
 void EditarRuvuzeze::Command2_Click() {

@@ -527,6 +527,27 @@ TEST_F(Janela, ClosingAsksOnlyWhileTheClockRuns) {
     EXPECT_FALSE(janela->close());
     EXPECT_TRUE(fakes.dialogs.Last().text.contains("Não foi possível salvar o arquivo acima!"));
     EXPECT_TRUE(janela->Rodando());
+    // Sair, Sim, then the save dialog cancelled: the window, the clock and the pieces stay as they were.
+    fakes.clock.Advance(5'000);
+    janela->tmrHora_Timer();
+    const int decorrido = modulo.TempoDecorrido;
+    const auto bandeja = modulo.ListaRolagem;
+    const int naBandeja = modulo.PartesNaRolagem;
+    const QRect primeira = Peca(bandeja[0]).geometry();
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, "Você deseja salvar o jogo?");
+    fakes.dialogs.ExpectSaveFile("");
+    janela->mnuJogoSair_Click();
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(fakes.dialogs.Last().file.title, "Salvar");
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->Rodando());
+    EXPECT_EQ(modulo.TempoDecorrido, decorrido);
+    EXPECT_EQ(modulo.ListaRolagem, bandeja);
+    EXPECT_EQ(modulo.PartesNaRolagem, naBandeja);
+    EXPECT_TRUE(Peca(bandeja[0]).isVisible());
+    EXPECT_EQ(Peca(bandeja[0]).geometry(), primeira);
+    EXPECT_FALSE(modulo.ArquivoImagem.isEmpty());
+    EXPECT_FALSE(fakes.exit.ended);
 
     modulo.Dificuldade = 1;
     modulo.PreviewLeft = 300;
@@ -658,6 +679,25 @@ TEST(Gerar, EnterMovesTheFocus) {
     EXPECT_NE(QApplication::focusWidget(), g.btnOk);
     EXPECT_TRUE(g.isVisible()) << "Enter presses no button";
     g.close();
+}
+
+// Both small windows offer a close box only: no minimise or maximise box, and no resizing.
+TEST_F(Janela, TheOptionsDialogAndThePreviewHaveACloseBoxOnly) {
+    Abrir();
+    CommonDialogCls dialogo;
+    frmGerar g(modulo, dialogo, janela.get());
+    auto* p = new frmPreview(modulo, janela->Quadros().picPreview(), janela.get());
+    p->Form_Load();
+    for (const QWidget* w : {static_cast<QWidget*>(&g), static_cast<QWidget*>(p)}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << "without it the window manager's own buttons show";
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    }
+    p->close();
 }
 
 // ---- Preview ----
