@@ -188,6 +188,9 @@ void frmVaraduz::Timer1_Timer() {
     Fundo->Line(31, 9, 609, 23, plat::vbButtonFace, plat::PictureBox::BoxFilled);
     LimparTela();
     Habilitar(true);
+    // The disabled window took no moves, and the pointer may rest where it came during the phase.
+    const QPoint ponteiro = Fundo->mapFromGlobal(plat::Current().pointer->CursorPos());
+    Form_MouseMove(0, 0, ponteiro.x(), ponteiro.y());
     modulo_.Inicio = plat::Current().clock->MonotonicMs();
     Som(QStringLiteral("INICIO"));
 }
