@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QScreen>
+#include <QMessageBox>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/RealServices.h"
@@ -67,4 +70,27 @@ TEST(RealServices, TheAudioModuleLoadsFromBesideThePrograms) {
     ASSERT_NE(criar, nullptr);
     std::unique_ptr<plat::SaidaAudio> saida(criar());
     EXPECT_NE(saida, nullptr);
+}
+
+TEST(RealServices, AMessageBoxIsWideEnoughForItsTitle) {
+    struct Caso {
+        const char* titulo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"Orlim Quarvenich adverte", "Arquivo inválido!"},
+        {"Ocorreu um erro ao abrir o arquivo de palavras personalizadas", "Erro!"},
+        {"", "Uma mensagem bem mais longa do que o seu título, que já cabe na caixa sem ajuda nenhuma."},
+    };
+    for (const Caso& c : casos) {
+        plat::CaixaDeMensagem caixa;
+        caixa.setWindowTitle(QString::fromUtf8(c.titulo));
+        caixa.setText(QString::fromUtf8(c.texto));
+        caixa.setIcon(QMessageBox::Information);
+        caixa.setStandardButtons(QMessageBox::Ok);
+        caixa.show();
+        const int tela = caixa.screen()->availableGeometry().width();
+        EXPECT_GE(caixa.width(), std::min(tela, plat::LarguraParaTitulo(caixa.windowTitle()))) << c.titulo;
+        caixa.hide();
+    }
 }
