@@ -15,6 +15,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/DodorivuzCtl.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/WMFctl.h"
@@ -73,12 +74,8 @@ const QStringList& ItensMenuInicial() {
 }
 
 Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std::make_unique<ctl::DodorivuzCtl>()) {
-    setObjectName(QStringLiteral("Zadorira"));
-    setWindowTitle(QStringLiteral("Zedizovo-Deruvuru"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    const plat::Picture icone = FiguraOuVazia(":/ico/Zadorira.png");
-    if (!icone.IsNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.Image())));
+    ctl::MolduraFixa(*this, QStringLiteral("Zadorira"), QStringLiteral("Zedizovo-Deruvuru"),
+                     QIcon(QPixmap::fromImage(FiguraOuVazia(":/ico/Zadorira.png").Image())));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -263,17 +260,7 @@ void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
 // ---- Shut-down ----
 
 void Zadorira::closeEvent(QCloseEvent* event) {
-    // A window disabled by a running generation refuses to close.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    bool cancelar = false;
-    Form_Unload(cancelar);
-    if (cancelar)
-        event->ignore();
-    else
-        event->accept();
+    ctl::PedidoDeFechar(*this, event, [this](bool& cancelar) { Form_Unload(cancelar); });
 }
 
 void Zadorira::Form_Unload(bool& Cancel) {

@@ -14,8 +14,10 @@
 #include <algorithm>
 
 #include "controls/Autor.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/PreVisualizacaoTeclas.h"
+#include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/ConfiguracaoDazove.h"
@@ -68,12 +70,8 @@ QString TituloArquivo(const QString& caminho) { return TituloCurto + " - [" + ca
 
 frmDazove::frmDazove(DazoveModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Ignorar})) {
-    setObjectName(QStringLiteral("frmDazove"));
-    setWindowTitle(TituloPrograma);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(QString::fromUtf8(recursos::IconePrograma.data(), qsizetype(recursos::IconePrograma.size())));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmDazove"), TituloPrograma,
+                     QIcon(ctl::NomeRecurso(recursos::IconePrograma)));
     CriarMenus();
     CriarControles();
     tmrHora.SetInterval(1000);
@@ -124,42 +122,30 @@ void frmDazove::CriarControles() {
 }
 
 void frmDazove::CriarMenus() {
-    auto item = [this](QMenu* menu, const char* nome, const QString& legenda, QKeySequence atalho = {}) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("mnuJogo"));
+    QMenu* jogo = ctl::MenuDaBarra(*this, "mnuJogo", QStringLiteral("&Jogo"));
     connect(jogo, &QMenu::aboutToShow, this, &frmDazove::mnuJogo_Click);
-    connect(item(jogo, "mnuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
             &frmDazove::mnuJogoNovo_Click);
-    connect(item(jogo, "mnuJogoAbrir", QStringLiteral("A&brir"), Qt::Key_F3), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoAbrir", QStringLiteral("A&brir"), Qt::Key_F3), &QAction::triggered, this,
             &frmDazove::mnuJogoAbrir_Click);
-    connect(item(jogo, "mnuJogoSalvar0", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSalvar0", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { mnuJogoSalvar_Click(0); });
-    connect(item(jogo, "mnuJogoSalvar1", QStringLiteral("Salvar &como...")), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSalvar1", QStringLiteral("Salvar &como...")), &QAction::triggered, this,
             [this] { mnuJogoSalvar_Click(1); });
     jogo->addSeparator();
-    connect(item(jogo, "mnuJogoVisualizar", QStringLiteral("&Visualizar"), Qt::Key_F9), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoVisualizar", QStringLiteral("&Visualizar"), Qt::Key_F9), &QAction::triggered, this,
             &frmDazove::mnuJogoVisualizar_Click);
-    connect(item(jogo, "mnuJogoReiniciar", QStringLiteral("R&einiciar"), Qt::Key_F4), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoReiniciar", QStringLiteral("R&einiciar"), Qt::Key_F4), &QAction::triggered, this,
             &frmDazove::mnuJogoReiniciar_Click);
     jogo->addSeparator();
-    connect(item(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &frmDazove::mnuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("mnuAjuda"));
-    connect(item(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "mnuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &frmDazove::mnuAjudaAutor_Click);
 }
 
-QAction* frmDazove::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* frmDazove::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 void frmDazove::AtualizarMenus() {
     const bool carregado = !modulo_.ArquivoImagem.isEmpty();

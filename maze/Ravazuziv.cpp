@@ -8,6 +8,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/Recurso.h"
 #include "maze/Aguarde.h"
@@ -45,12 +46,8 @@ plat::PictureBox* NovaCaixa(QWidget* pai, const char* nome, int x, int y, int w,
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("Ravazuziv"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
+    ctl::MolduraFixa(*this, QStringLiteral("Ravazuziv"), TituloJanela(),
+                     ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();

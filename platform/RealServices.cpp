@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLibrary>
@@ -21,17 +22,20 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Colors.h"
-#include "platform/DatasArquivo.h"
+#include "platform/DialogoArquivo.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
@@ -150,10 +154,57 @@ QWidget* ActiveOwner() {
     return w ? w : QApplication::activeWindow();
 }
 
+}  // namespace
+
+int LarguraParaTitulo(const QString& titulo) {
+    // The window manager writes captions in about the interface's font, bold; beside them stand the window's
+    // icon and its minimise and close buttons.
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    constexpr int Botoes = 96;
+    return QFontMetrics(fonte).horizontalAdvance(titulo) + Botoes;
+}
+
+void CaixaDeMensagem::showEvent(QShowEvent* evento) {
+    QMessageBox::showEvent(evento);
+    // The box sizes itself to its text alone, and never wider than a share of the screen: widened here, after
+    // it did, to show its caption whole.
+    int largura = LarguraParaTitulo(windowTitle());
+    if (const QScreen* tela = screen()) largura = std::min(largura, tela->availableGeometry().width());
+    if (width() < largura) setFixedSize(largura, height());
+}
+
+namespace {
+
+// Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
+// from the event loop and goes.
+class VigiaExposicao : public QObject {
+public:
+    VigiaExposicao(QWidget* dono, QWindow* janela, std::function<void()> acao)
+        : QObject(janela), dono_(dono), acao_(std::move(acao)) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        auto* janela = qobject_cast<QWindow*>(objeto);
+        if (evento->type() != QEvent::Expose || !janela || !janela->isExposed()) return false;
+        janela->removeEventFilter(this);
+        // After the exposure's own paint, so that the window stands drawn under the dialog.
+        QTimer::singleShot(0, dono_, std::move(acao_));
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* dono_;
+    std::function<void()> acao_;
+};
+
 class RealDialogs : public Dialogs {
 public:
     int MsgBox(const QString& prompt, int flags, const QString& title) override {
-        QMessageBox box(ActiveOwner());
+        CaixaDeMensagem box(ActiveOwner());
         box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
         box.setText(LineBreaks(prompt));
         switch (MsgBoxIcon(flags)) {
@@ -229,6 +280,15 @@ public:
         return out;
     }
 
+    void WhenPlaced(QWidget* window, std::function<void()> action) override {
+        QWindow* janela = window ? window->windowHandle() : nullptr;
+        if (!janela || janela->isExposed()) {
+            action();
+            return;
+        }
+        new VigiaExposicao(window, janela, std::move(action));
+    }
+
     int ShowModal(QWidget* window, QWidget* owner) override {
         if (!window) return 0;
         if (owner && window->parentWidget() != owner && window->isWindow()) {
@@ -251,8 +311,9 @@ public:
 
 private:
     static QString FileDialog(const FileDialogRequest& r, bool save) {
-        QFileDialog dialog(ActiveOwner(), r.title);
-        UsarDatasEmPortugues(dialog);
+        // Over its owner's window, as every dialog of the suite opens.
+        QFileDialog dialog(r.owner ? r.owner->window() : ActiveOwner(), r.title);
+        PrepararDialogoArquivo(dialog);
         QString selected;
         const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
         if (!filters.isEmpty()) dialog.setNameFilter(filters);

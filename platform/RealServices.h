@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QMessageBox>
+
 #include "platform/Services.h"
 
 namespace plat {
@@ -41,5 +43,16 @@ Timers& RealTimersService();
 // The runtime's "description|pattern|..." filter as Qt's "description (pattern);;..." list;
 // selected receives the filter at the 1-based index.
 QString QtFileFilter(const QString& filter, int index, QString* selected);
+
+// The width a message box needs for its caption whole, the title bar's icon and buttons included.
+int LarguraParaTitulo(const QString& titulo);
+// The runtime's message box: at least as wide as its caption needs.
+class CaixaDeMensagem : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};
 
 }  // namespace plat

@@ -85,6 +85,7 @@ struct FileDialogRequest {
     QString initialName;
     bool mustExist = false;       // open: the file must exist
     bool overwritePrompt = false; // save: ask before replacing
+    QWidget* owner = nullptr;     // the window the dialog opens over; the active one when none
 };
 
 struct ColorRequest {
@@ -118,6 +119,9 @@ public:
     virtual std::optional<FontSpec> PickFont(const FontSpec& initial, bool withEffects) = 0;
     // Shows window modally over owner and returns when it closes (QDialog result, or 0).
     virtual int ShowModal(QWidget* window, QWidget* owner) = 0;
+    // Runs what opens a dialog over a main window just shown, once the window manager has placed that window, so
+    // the dialog centres on its final place. Without a window manager to wait for, it runs at once.
+    virtual void WhenPlaced(QWidget* window, std::function<void()> action) { action(); }
 };
 
 // ---- Settings store (the per-user registry branch of the runtime) ----
@@ -287,6 +291,9 @@ inline float Rnd() { return Current().random->Rnd(); }
 inline void Randomize(double seed) { Current().random->Randomize(seed); }
 inline void DoEvents() { Current().pause->DoEvents(); }
 inline void Sleep(int ms) { Current().pause->Sleep(ms); }
+inline void QuandoPosicionada(QWidget* janela, std::function<void()> acao) {
+    Current().dialogs->WhenPlaced(janela, std::move(acao));
+}
 inline int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = QString()) {
     return Current().dialogs->MsgBox(prompt, flags, title);
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/PictureBox.h"
@@ -117,4 +119,27 @@ TEST(RealPause, SleepShowsThePendingDrawingAndHoldsTimersAndClicksUntilItEnds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(cliques, 1);
+}
+
+TEST(RealServices, AMessageBoxIsWideEnoughForItsTitle) {
+    struct Caso {
+        const char* titulo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"Orlim Quarvenich adverte", "Arquivo inválido!"},
+        {"Ocorreu um erro ao abrir o arquivo de palavras personalizadas", "Erro!"},
+        {"", "Uma mensagem bem mais longa do que o seu título, que já cabe na caixa sem ajuda nenhuma."},
+    };
+    for (const Caso& c : casos) {
+        plat::CaixaDeMensagem caixa;
+        caixa.setWindowTitle(QString::fromUtf8(c.titulo));
+        caixa.setText(QString::fromUtf8(c.texto));
+        caixa.setIcon(QMessageBox::Information);
+        caixa.setStandardButtons(QMessageBox::Ok);
+        caixa.show();
+        const int tela = caixa.screen()->availableGeometry().width();
+        EXPECT_GE(caixa.width(), std::min(tela, plat::LarguraParaTitulo(caixa.windowTitle()))) << c.titulo;
+        caixa.hide();
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -45,14 +46,9 @@ int Arredondar(double x) { return static_cast<int>(std::nearbyint(x)); }
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 Pinolo::Pinolo(PinoloModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("Pinolo"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela) icone.addFile(Nome(r.nome), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Pinolo"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
 }
@@ -90,10 +86,8 @@ bool Pinolo::Form_Load() {
     plat::Randomize(plat::Timer());
     NovoJogo();
     AniHold();
-    setFixedSize(LarguraArea, AlturaArea + menuBar()->sizeHint().height());
-    const plat::Screen& tela = *plat::Current().screen;
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::FixarInterior(*this, {LarguraArea, AlturaArea});
+    ctl::CentrarNaTela(*this);
     show();
     return true;
 }

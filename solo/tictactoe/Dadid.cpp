@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/tictactoe/ArquivoIA.h"
@@ -42,15 +43,10 @@ Dadid::Dadid(DadidModulo& modulo)
       cursorX_(Ponteiro(recursos::CursorX, Qt::CrossCursor)),
       cursorO_(Ponteiro(recursos::CursorO, Qt::CrossCursor)),
       cursorProibido_(Ponteiro(recursos::Icone101, Qt::ForbiddenCursor)) {
-    setObjectName(QStringLiteral("Dadid"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise and minimise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela)
         icone.addFile(QString::fromLatin1(r.nome.data(), static_cast<qsizetype>(r.nome.size())), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Dadid"), TituloJanela(), icone, ctl::SemMinimizar);
     CriarControles();
     CriarMenus();
 }
