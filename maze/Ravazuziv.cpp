@@ -9,6 +9,7 @@
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
@@ -116,9 +117,11 @@ bool Ravazuziv::Form_Load() {
         CheckMenu();
         return true;
     }
-    const QString programa = servicos.shell->ExecutablePath();
-    ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
-                                     programa + QStringLiteral(",1"));
+    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+    ctl::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
+        ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
+                                         QStringLiteral(":/ico/kwl.png"), QStringLiteral(":/ico/Ravazuziv48.png"));
+    });
     Superficie->Refresh();
     menuArquivoNovo_Click();
     return true;
