@@ -54,23 +54,23 @@ if [ -z "${DISPLAY:-}" ] || ! command -v openbox > /dev/null || ! command -v wmc
   exit $((falhas > 0))
 fi
 
+openbox > "$raiz/openbox.log" 2>&1 & pids+=($!)
 # A new player: fresh data and settings folders. The window manager closes windows as a player would.
 export XDG_DATA_HOME=$raiz/dados XDG_CONFIG_HOME=$raiz/config QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 listar() { find "$prefixo" -printf '%p %s %T@\n' | sort; }
 antes=$(listar)
-openbox > /dev/null 2>&1 & pids+=($!)
-fechar() {  # <program> <window title>: starts it, waits for its window, closes it and waits for it to end
+fechar() {  # <program>: starts it, waits for the window manager to hold its window, closes it, waits for its end
   "$prefixo/bin/$1" > "$raiz/$1.log" 2>&1 & local pid=$!
   local janela
-  janela=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name "$2" | head -1) ||
-    { falha "$1 showed no window"; kill "$pid"; return; }
-  timeout 60 bash -c "until wmctrl -l | grep -qi \"\$0\"; do wmctrl -l > /dev/null; done" "$2" || true
+  janela=$(timeout 60 bash -c 'until wmctrl -l -p | awk -v p="$0" '\''$3 == p { print $1; f = 1 } END { exit !f }'\''; do
+                                 kill -0 "$0" || exit 1; done' "$pid" | head -1) ||
+    { falha "$1 showed no window"; wmctrl -l -p; cat "$raiz/$1.log"; kill "$pid" 2>/dev/null || true; return 0; }
   wmctrl -i -c "$janela"
-  timeout 60 tail --pid="$pid" -f /dev/null || { falha "$1 did not close"; kill "$pid"; }
+  timeout 60 tail --pid="$pid" -f /dev/null || { falha "$1 did not close"; kill "$pid" 2>/dev/null || true; }
 }
-fechar Dadid "Dadid"
-fechar Pinolo "Pinolo"
+fechar Dadid
+fechar Pinolo
 jogador="$XDG_DATA_HOME/Zambrix Zoz"
 [ -s "$jogador/Dadid/Dadid.IA" ] || falha "Dadid.IA is not in the player's data folder"
 [ -s "$jogador/Pinolo/Pinolo.Dat" ] || falha "Pinolo.Dat is not in the player's data folder"
