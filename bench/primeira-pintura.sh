@@ -25,7 +25,8 @@ medir() {
   local inicio fim pid
   inicio=$(date +%s%N)
   XDG_DATA_HOME=$casa/dados XDG_CONFIG_HOME=$casa/config HOME=$casa "$@" > /dev/null 2>&1 & pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --pid "$pid" > /dev/null
+  # xdotool's own --sync looks only every half second; a tight loop sees the window within a few milliseconds.
+  until xdotool search --onlyvisible --pid "$pid" > /dev/null; do :; done
   fim=$(date +%s%N)
   sleep $(awk -v d=$(((fim - inicio) / 1000000)) 'BEGIN { r = 3 - d / 1000; print (r > 0 ? r : 0) }')
   local rss
