@@ -23,6 +23,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -260,9 +261,12 @@ bool Tessalyne::Form_Load() {
 
     plat::Shell& shell = *servicos.shell;
     if (shell.CommandLine().isEmpty()) {
-        const QString programa = shell.ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",1"));
+        // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+            ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma,
+                                             programa, QStringLiteral(":/ico/tsy.png"),
+                                             QStringLiteral(":/ico/Tessalyne48.png"));
+        });
         plat::QuandoPosicionada(this, [this] { menuArquivoNovo_Click(); });
     } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
         GravarRecentes();

@@ -17,6 +17,7 @@
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/PreVisualizacaoTeclas.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "jigsaw/Bandeja.h"
@@ -186,9 +187,11 @@ void frmDazove::Form_Load() {
         AbrirJogo(arquivo);
         return;
     }
-    const QString pasta = plat::Current().shell->ProgramFolder();
-    ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"),
-                                     pasta + "/Dazove", pasta + "/Dazove,0");
+    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+    ctl::DepoisDaPrimeiraPintura(this, [programa = plat::Current().shell->ExecutablePath()] {
+        ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"), programa,
+                                         QStringLiteral(":/ico/qce.png"), QStringLiteral(":/ico/Dazove.png"));
+    });
     NovoJogo();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
@@ -113,9 +114,11 @@ bool Ravazuziv::Form_Load() {
         CheckMenu();
         return true;
     }
-    const QString programa = servicos.shell->ExecutablePath();
-    ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
-                                     programa + QStringLiteral(",1"));
+    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+    ctl::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
+        ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
+                                         QStringLiteral(":/ico/kwl.png"), QStringLiteral(":/ico/Ravazuziv48.png"));
+    });
     Superficie->Refresh();
     menuArquivoNovo_Click();
     return true;

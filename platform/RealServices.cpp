@@ -330,10 +330,11 @@ private:
 };
 
 // ---- Sound ----
-// The audio module sits in the build's lib folder beside bin, or beside the program.
+// The audio module sits in the build's lib folder beside bin, in the install's own lib folder, or beside the program.
 std::unique_ptr<SaidaAudio> CarregarSaidaAudio() {
     const QString pasta = QCoreApplication::applicationDirPath();
-    for (const QString& caminho : {pasta + "/../lib/libzzsom.so", pasta + "/libzzsom.so"}) {
+    for (const QString& caminho :
+         {pasta + "/../lib/libzzsom.so", pasta + "/../lib/orlimquarvenich/libzzsom.so", pasta + "/libzzsom.so"}) {
         if (!QFileInfo::exists(caminho)) continue;
         QLibrary modulo(caminho);
         const auto criar = reinterpret_cast<CriarSaidaAudioFn>(modulo.resolve(kCriarSaidaAudio));
@@ -375,7 +376,14 @@ public:
         return target.isValid() && QDesktopServices::openUrl(target);
     }
     QString TempFolder() const override { return QDir::tempPath(); }
-    QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
+    QString ProgramFolder() const override {
+        const QString dados = DadosDaInstalacao();
+        return dados.isEmpty() ? QCoreApplication::applicationDirPath() : dados;
+    }
+    QString PlayerFolder() const override {
+        if (DadosDaInstalacao().isEmpty()) return QCoreApplication::applicationDirPath();
+        return DataHome() + QStringLiteral("/Zambrix Zoz/") + QFileInfo(ExecutablePath()).fileName();
+    }
     QString ExecutablePath() const override { return QCoreApplication::applicationFilePath(); }
     QStringList CommandLine() const override { return arguments_; }
     QString DataHome() const override { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
@@ -392,6 +400,13 @@ public:
     }
 
 private:
+    // An installed program finds its shipped files in share/ beside its bin/; run from the build, none are there.
+    static QString DadosDaInstalacao() {
+        const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlimquarvenich/") +
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        return QFileInfo(pasta).isDir() ? QDir(pasta).absolutePath() : QString();
+    }
+
     QStringList arguments_;
 };
 

@@ -170,8 +170,14 @@ public:
     // Opens a web address, a mailto: link or a file with the desktop's default program.
     virtual bool OpenUrl(const QString& url) = 0;
     virtual QString TempFolder() const = 0;
-    // The executable's folder, as the runtime's App.Path.
+    // The executable's folder, as the runtime's App.Path: where the files the program ships are read. Installed,
+    // the install's data folder of the program instead.
     virtual QString ProgramFolder() const = 0;
+    // Where the program writes the files the runtime kept in App.Path: the program folder itself when run from the
+    // build, the player's data folder when installed, since an install's folder is not its player's to write.
+    virtual QString PlayerFolder() const { return ProgramFolder(); }
+    // Installed: the install made the menu entries and file types, and the player's files live apart.
+    bool Installed() const { return PlayerFolder() != ProgramFolder(); }
     virtual QString ExecutablePath() const = 0;
     // The arguments after the program name.
     virtual QStringList CommandLine() const = 0;

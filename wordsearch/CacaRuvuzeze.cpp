@@ -12,6 +12,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
@@ -153,9 +154,11 @@ bool CacaRuvuzeze::Form_Load() {
 void CacaRuvuzeze::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
-        const QString programa = shell.ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",1"));
+        // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+            ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma,
+                                             programa, QStringLiteral(":/ico/cpe.png"), QStringLiteral(":/ico/Ruvuzeze.png"));
+        });
         // Until the new-puzzle dialog is there, the start menu stands in for the first puzzle.
         if (ganchos.CriarNovo)
             plat::QuandoPosicionada(this, [this] { NovoJogo(true); });

@@ -22,6 +22,7 @@
 #include "jigsaw/frmPreview.h"
 #include "platform/PictureBox.h"
 #include "jigsaw/tests/JogoSalvoTeste.h"
+#include "testing/Registro.h"
 #include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
 #include "testing/TeclasMenu.h"
@@ -77,7 +78,10 @@ protected:
         const QByteArray wav = plat::LoadResData(nome, "SOM");
         return int(std::count(fakes.sound.played.begin(), fakes.sound.played.end(), wav));
     }
+    // Whether the start-up registered the type, once the window has painted (registering waits for that).
     bool Registrado() {
+        if (janela) janela->grab();
+        QCoreApplication::processEvents();
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -94,7 +98,9 @@ protected:
 TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
     Abrir();
     EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
+    EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
     EXPECT_TRUE(Registrado());
+    EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "qce"), QString());
     EXPECT_EQ(janela->windowTitle(), TituloPrograma);
     EXPECT_EQ(modulo.Colunas, 6);
     EXPECT_EQ(modulo.Linhas, 4);

@@ -10,6 +10,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -79,7 +80,7 @@ void Pinolo::CriarControles() {
 
 bool Pinolo::Form_Load() {
     if (!LerCFG(modulo_)) return false;
-    modulo_.CaminhoPersonalizados = plat::Current().shell->ProgramFolder() + "/" + NomeArquivoPers;
+    modulo_.CaminhoPersonalizados = plat::ArquivoDoJogador(NomeArquivoPers);
     CarregarPersonalizados(modulo_, Padroes());
     PreencherPersonalizados();
     // Seeded before the first deal, so that a stored random layout differs from one start to the next.

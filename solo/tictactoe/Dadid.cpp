@@ -10,6 +10,7 @@
 
 #include "controls/CommonDialogCls.h"
 #include "controls/JanelaPrincipal.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/tictactoe/ArquivoIA.h"
@@ -92,7 +93,7 @@ void Dadid::Form_Unload() {
     dialogo_.reset();
 }
 
-QString Dadid::CaminhoIA() const { return plat::Current().shell->ProgramFolder() + "/" + NomeArquivoIA; }
+QString Dadid::CaminhoIA() const { return plat::ArquivoDoJogador(NomeArquivoIA); }
 
 void Dadid::LerIA() {
     if (dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida)

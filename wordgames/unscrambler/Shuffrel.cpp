@@ -12,6 +12,7 @@
 #include "controls/JanelaPrincipal.h"
 #include "controls/NovoJogo.h"
 #include "controls/Recurso.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Caminhos.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
@@ -179,7 +180,7 @@ QAction* frmShuffrel::Acao(const QString& nome) const { return ctl::AcaoPorNome(
 bool frmShuffrel::EmJogo(int assento) const { return lblNome[static_cast<size_t>(assento)]->isEnabled(); }
 
 QString frmShuffrel::CaminhoPalavras() const {
-    return plat::Current().shell->ProgramFolder() + QLatin1Char('/') + NomeArquivoPalavras();
+    return plat::ArquivoDoPrograma(NomeArquivoPalavras());
 }
 
 // ---- Start-up and shut-down ----
