@@ -181,7 +181,7 @@ QString FakeSettings::GetSetting(const QString& app, const QString& section, con
 bool FakeSettings::RefuseWrite() {
     if (!failWrites && unreadable.isEmpty()) return false;
     ++failedWrites;
-    lastError_ = unreadable.isEmpty() ? QStringLiteral("Erro ao gravar as configurações") : unreadable;
+    lastError_ = unreadable.isEmpty() ? writeError : unreadable;
     return true;
 }
 
