@@ -74,7 +74,7 @@ QString SectionId(const QString& app, const QString& name) { return Folded(app) 
 
 Section& AddSection(Document& doc, const QString& app, const QString& name) {
     doc.index.insert(SectionId(app, name), static_cast<qsizetype>(doc.sections.size()));
-    return doc.sections.emplace_back(Section{app, name, {}, {}, {}, {}, -1, false});
+    return doc.sections.emplace_back(Section{app, name, {}, {}, {}, {}, -1, false, false});
 }
 
 // Sets a key; line is where the file holds it (-1 when the change adds it).
@@ -133,6 +133,7 @@ qsizetype EraseKeys(Section& section, Drop drop) {
     section.entries.resize(size);
     section.lines.resize(size);
     section.changed.resize(size);
+    if (erased > 0) section.emptied = true;
     Reindex(section);
     return erased;
 }
@@ -213,7 +214,7 @@ QByteArray SettingsStore::Serialize(const Document& doc) {
     using Kind = Line::Kind;
     const auto live = [&](qsizetype s) {
         const Section& section = doc.sections[static_cast<size_t>(s)];
-        return !section.removed && !section.entries.empty();
+        return !section.removed && (!section.entries.empty() || (!section.emptied && section.anchor >= 0));
     };
     // Where each section's new keys go, and which line of each key holds its value.
     std::vector<qsizetype> anchored(doc.lines.size(), -1);

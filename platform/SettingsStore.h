@@ -63,6 +63,7 @@ public:
         std::vector<bool> changed;
         qsizetype anchor = -1;  // the section's last line in the file: new keys follow it (-1: a new section)
         bool removed = false;
+        bool emptied = false;  // keys were deleted: a section left without keys is no longer written
     };
     // The file as read: every line kept (offsets into bytes), the sections of the suite parsed from them.
     struct Line {
