@@ -240,6 +240,8 @@ void Personalizar::Command4_Click() {
     }
     Text1->clear();
     LimparTela();
+    // The board just cleared has no jump; a board selected below sets the button again.
+    VerOK();
     if (!SalvarContagem(modulo_)) ctl::AvisarFalhaGravacao(TituloEditor, QStringLiteral("Ocorreu um erro inesperado!"));
     if (selecionado < List1->count()) SelecionarItem(selecionado);
     else if (selecionado - 1 >= 0) SelecionarItem(selecionado - 1);
