@@ -9,6 +9,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
@@ -189,9 +190,7 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
     }
     modulo_.TelaCP.Som = modulo_.ComSom;
     // The game is saved by now; a settings store that refuses the write is reported and the program still closes.
-    if (!SalvarTipoTela(modulo_))
-        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                       TituloPrograma);
+    if (!SalvarTipoTela(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     ctl::Autor::Descarregar();
     if (ganchos.FecharJanelas) ganchos.FecharJanelas();
     FecharDialogosEstilo(true);
