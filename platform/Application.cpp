@@ -1,6 +1,8 @@
 // Start-up of every program: fonts, language and the real services.
 #include "platform/Application.h"
 
+#include "platform/EstiloMoldura.h"
+
 #include <malloc.h>
 
 #include <QApplication>
@@ -46,6 +48,7 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+    QApplication::setStyle(new EstiloMoldura);
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);
