@@ -138,12 +138,19 @@ void Listas(const QWidget& janela, std::vector<std::string>& cortadas) {
 
 }  // namespace
 
-std::vector<std::string> LegendasCortadas(const QWidget& janela) {
+std::vector<std::string> LegendasCortadas(const QWidget& janela) { return LegendasCortadas(janela, {}); }
+
+std::vector<std::string> LegendasCortadas(const QWidget& janela, const VerificarControle& extra) {
     std::vector<std::string> cortadas;
     Botoes(janela, cortadas);
     Rotulos(janela, cortadas);
     Molduras(janela, cortadas);
     Listas(janela, cortadas);
+    if (extra) {
+        extra(janela, cortadas);
+        for (const QWidget* controle : janela.findChildren<QWidget*>())
+            if (Visivel(*controle, janela) && !controle->isWindow()) extra(*controle, cortadas);
+    }
     return cortadas;
 }
 

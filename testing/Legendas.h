@@ -1,6 +1,7 @@
 // The caption check of the screen tests: which texts of a window the substituted faces cut.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,10 @@ namespace plat::testing {
 // one-line labels narrower than their text, frame titles longer than their frame, list and drop-down items wider
 // than their list, and controls that a frame's top border runs through. Hidden controls are left out.
 std::vector<std::string> LegendasCortadas(const QWidget& janela);
+
+// A check of the controls a library draws itself: called for every shown control of the window, it adds a line
+// per caption it finds cut.
+using VerificarControle = std::function<void(const QWidget& controle, std::vector<std::string>& cortadas)>;
+std::vector<std::string> LegendasCortadas(const QWidget& janela, const VerificarControle& extra);
 
 }  // namespace plat::testing

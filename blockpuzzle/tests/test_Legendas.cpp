@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/Legendas.h"
+#include "controls/tests/LegendasControles.h"
 #include "blockpuzzle/HallFama.h"
 #include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
@@ -12,7 +12,7 @@ using namespace tessalyne::teste;
 
 namespace {
 
-using plat::testing::LegendasCortadas;
+using ctl::teste::LegendasCortadas;
 
 class Legendas : public Janela {};
 

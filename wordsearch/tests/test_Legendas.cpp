@@ -9,7 +9,7 @@
 
 #include "controls/Autor.h"
 #include "testing/Fakes.h"
-#include "testing/Legendas.h"
+#include "controls/tests/LegendasControles.h"
 #include "wordsearch/ArquivoCP.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/Configurar3D.h"
@@ -21,7 +21,7 @@
 #include "wordsearch/NovoRuvuzeze.h"
 
 using namespace ruvuzeze;
-using plat::testing::LegendasCortadas;
+using ctl::teste::LegendasCortadas;
 
 namespace {
 
