@@ -43,7 +43,7 @@ void Jogadores::CriarControles() {
         const int y = 16 + 24 * i;
         auto* rotulo = new QLabel(QStringLiteral("Jogador %1:").arg(i + 1), this);
         rotulo->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        rotulo->setGeometry(8, y, 55, 19);
+        rotulo->setGeometry(8, y, 56, 19);  // up to the name box
         Label1[static_cast<size_t>(i)] = rotulo;
         auto* texto = new QLineEdit(this);
         texto->setObjectName(QStringLiteral("Text1_%1").arg(i));
