@@ -1,8 +1,6 @@
 // Start-up of every program: fonts, language and the real services.
 #include "platform/Application.h"
 
-#include "platform/EstiloMoldura.h"
-
 #include <malloc.h>
 
 #include <QApplication>
@@ -11,6 +9,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+
+#include "platform/EstiloClassico.h"
 
 #include <utility>
 
@@ -48,7 +48,7 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    QApplication::setStyle(new EstiloMoldura);
+    QApplication::setStyle(new EstiloClassico);
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);

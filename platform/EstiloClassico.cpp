@@ -1,9 +1,13 @@
-// The suite's window style: Qt's Fusion look with the classic desktop's frames.
-#include "platform/EstiloMoldura.h"
+// The suite's window style: Qt's Fusion look with the classic desktop's frames and menus.
+#include "platform/EstiloClassico.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -17,11 +21,32 @@ bool Classica(const QStyleOptionComplex* opt) {
     return g && !(g->subControls & QStyle::SC_GroupBoxCheckBox) && !(g->features & QStyleOptionFrame::Flat);
 }
 
+// The check mark in the item's check column, in the colour of its text.
+void DesenharMarca(const QStyleOptionMenuItem& item, QPainter* painter) {
+    const QRect r = item.rect;
+    const int lado = std::max(r.height() * 79 / 100, 21) - 7;
+    const QRect caixa(r.left() + 8, r.center().y() - lado / 2 + 1, lado, lado);
+    const bool selecionado = item.state & QStyle::State_Selected;
+    const bool ativo = item.state & QStyle::State_Enabled;
+    const QPalette::ColorGroup grupo = ativo ? QPalette::Normal : QPalette::Disabled;
+    const QColor cor = item.palette.color(grupo, selecionado && ativo ? QPalette::HighlightedText : QPalette::Text);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(cor, std::max(2.0, lado / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF marca[] = {
+        {caixa.left() + lado * 0.18, caixa.top() + lado * 0.52},
+        {caixa.left() + lado * 0.40, caixa.top() + lado * 0.74},
+        {caixa.left() + lado * 0.82, caixa.top() + lado * 0.26},
+    };
+    painter->drawPolyline(marca, 3);
+    painter->restore();
+}
+
 }  // namespace
 
-EstiloMoldura::EstiloMoldura() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+EstiloClassico::EstiloClassico() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QRect EstiloMoldura::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+QRect EstiloClassico::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                                     const QWidget* widget) const {
     if (cc != CC_GroupBox || !Classica(opt)) return QProxyStyle::subControlRect(cc, opt, sc, widget);
     const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
@@ -44,7 +69,7 @@ QRect EstiloMoldura::subControlRect(ComplexControl cc, const QStyleOptionComplex
     }
 }
 
-void EstiloMoldura::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+void EstiloClassico::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                                        const QWidget* widget) const {
     if (cc != CC_GroupBox || !Classica(opt)) return QProxyStyle::drawComplexControl(cc, opt, p, widget);
     const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
@@ -67,6 +92,23 @@ void EstiloMoldura::drawComplexControl(ComplexControl cc, const QStyleOptionComp
                               g->state & State_Enabled, g->text);
     }
     p->restore();
+}
+
+void EstiloClassico::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element != CE_MenuItem || !item || item->checkType == QStyleOptionMenuItem::NotCheckable ||
+        !item->icon.isNull()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The item drawn as an uncheckable one keeps its place in the column of checkable items.
+    QStyleOptionMenuItem semCaixa = *item;
+    semCaixa.checkType = QStyleOptionMenuItem::NotCheckable;
+    semCaixa.checked = false;
+    semCaixa.state &= ~QStyle::State(State_On | State_Off);
+    QProxyStyle::drawControl(element, &semCaixa, painter, widget);
+    if (item->checked) DesenharMarca(*item, painter);
 }
 
 }  // namespace plat
