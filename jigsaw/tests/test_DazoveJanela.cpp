@@ -80,8 +80,7 @@ protected:
     }
     // Whether the start-up registered the type, once the window has painted (registering waits for that).
     bool Registrado() {
-        if (janela) janela->grab();
-        QCoreApplication::processEvents();
+        fakes.pause.PaintWindows();
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -96,6 +95,7 @@ protected:
 };
 
 TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
+    fakes.pause.holdAfterFirstPaint = true;
     Abrir();
     EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
     EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
