@@ -62,7 +62,7 @@ Bytes CompactarBytes(const Bytes& fonte, const std::string& senha, int maximoPas
     return arquivo;
 }
 
-std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4) {
+std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4, int) {
     const std::string cabecalho = CabecalhoArquivo(rc4, senha);
     if (arquivo.size() < cabecalho.size() || std::memcmp(arquivo.data(), cabecalho.data(), cabecalho.size()) != 0)
         return std::nullopt;

@@ -39,6 +39,8 @@ void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::st
 Bytes CompactarBytes(const Bytes& fonte, const std::string& senha, int maximoPassagens, EstadoRC4& rc4);
 
 // The source of a whole archive in memory; nothing when the header does not match senha. Throws ErroDodorivuz.
-std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4);
+// trabalhadores: how many threads decode blocks (0: as many as suit the machine and the archive).
+std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4,
+                                       int trabalhadores = 0);
 
 }  // namespace ctl
