@@ -238,11 +238,13 @@ void BM_RestaurarContraGzip(benchmark::State& state) {
         if (!arquivador.Descompactar(Dados().Arquivo(tipo), destino)) std::abort();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
+    // Into room kept from round to round, as inflate gets its own.
+    ctl::Bytes volta;
     const auto decodificar = [&](int trabalhadores) {
         const auto t0 = std::chrono::steady_clock::now();
-        const auto volta = ctl::DescompactarBytes(arquivo, std::string(), rc4, trabalhadores);
+        const bool ok = ctl::DescompactarBytes(arquivo, std::string(), rc4, volta, trabalhadores);
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (!volta || volta->size() != std::size_t(kTamanho)) std::abort();
+        if (!ok || volta.size() != std::size_t(kTamanho)) std::abort();
         return t;
     };
     int rodada = 0;
@@ -258,24 +260,27 @@ void BM_RestaurarContraGzip(benchmark::State& state) {
         a.push_back(ta);
         b.push_back(tb);
         razaoAB.push_back(ta / tb);
+        // The three in-memory decodings take turns at going first, so that none always finds the caches the way
+        // another left them.
         double tm = 0;
         double t1 = 0;
-#ifdef ZZ_BENCH_ZLIB
         double tz = 0;
-        if (nossoPrimeiro) {
-            tm = decodificar(0);
-            tz = Inflar(gz, inflado);
-        } else {
-            tz = Inflar(gz, inflado);
-            tm = decodificar(0);
+        for (int vez = 0; vez < 3; ++vez) {
+            switch ((rodada + vez) % 3) {
+            case 0: tm = decodificar(0); break;
+            case 1: t1 = decodificar(1); break;
+#ifdef ZZ_BENCH_ZLIB
+            case 2: tz = Inflar(gz, inflado); break;
+#endif
+            default: break;
+            }
         }
-        t1 = decodificar(1);
+#ifdef ZZ_BENCH_ZLIB
         z.push_back(tz);
         razaoMemoria.push_back(tm / tz);
         razaoUmNucleo.push_back(t1 / tz);
 #else
-        tm = decodificar(0);
-        t1 = decodificar(1);
+        (void)tz;
 #endif
         emMemoria.push_back(tm);
         umNucleo.push_back(t1);

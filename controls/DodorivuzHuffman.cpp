@@ -653,36 +653,24 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bo
     const std::size_t c = static_cast<std::size_t>((somaBits + 7) / 8);
     if (fimPares + c > tamanho) Falha(kHE3Invalido);
 
-    ArvoreDecodificacao arvore;
-    const LeitorBits run(p + fimPares);
-    std::uint64_t pos = 0;
-    std::array<std::uint8_t, 256> bits{};
-    // Each 8-bit code as the byte of the run that holds it, for the byte-at-a-time path below.
-    std::array<std::uint8_t, 256> codigoByte{};
-    for (int valor = 0; valor < 256; ++valor) {
-        const int k = comprimento[valor];
-        if (k == 0) continue;
-        for (int i = 0; i < k; ++i) bits[i] = static_cast<std::uint8_t>(run.Bit(pos++));
-        arvore.InserirCodigo(valor, bits.data(), k);
-        if (k == 8)
-            for (int i = 0; i < 8; ++i) codigoByte[std::size_t(valor)] |= static_cast<std::uint8_t>(bits[i] << i);
-    }
-
     const std::uint8_t* dados = p + fimPares + c;
     const std::size_t tamanhoDados = tamanho - fimPares - c;
     const std::uint64_t total = std::uint64_t(tamanhoDados) * 8;
-    // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
-    if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
 
-    saida.resize(std::size_t(n));
-    const auto& nos = arvore.nos;
-    if (!rapido) return DecodificarPelaArvore(nos, dados, total, saida.data(), std::size_t(n));
-
-    // All 256 values with codes of 8 bits (what nearly uniform bytes give): each byte of the run is one whole code.
-    // The count check above already holds the run to n bytes, and such a table leaves no code unmatched.
-    if (s == 256 && menor == 8 && somaBits == 256 * 8) {
+    // All 256 values with codes of 8 bits (what nearly uniform bytes give): each code is a whole byte of the code
+    // run and of the data run, and the table is a prefix code exactly when no two codes are the same, so no tree is
+    // needed. The count check holds the run to n bytes, and such a table leaves no code unmatched.
+    if (rapido && s == 256 && menor == 8 && somaBits == 256 * 8) {
         alignas(64) std::array<std::uint8_t, 256> valorDoByte{};
-        for (int v = 0; v < 256; ++v) valorDoByte[codigoByte[std::size_t(v)]] = static_cast<std::uint8_t>(v);
+        std::array<bool, 256> visto{};
+        for (int v = 0; v < 256; ++v) {
+            const std::uint8_t codigo = p[fimPares + std::size_t(v)];
+            if (visto[codigo]) Falha(kTabelaInvalida);
+            visto[codigo] = true;
+            valorDoByte[codigo] = static_cast<std::uint8_t>(v);
+        }
+        if (std::uint64_t(n) * 8 > total) Falha(kDadosInvalidos);
+        saida.resize(std::size_t(n));
         std::uint8_t* out = saida.data();
         const std::size_t total8 = std::size_t(n);
         std::size_t i = TrocarBytesVetorial(valorDoByte.data(), dados, out, total8);
@@ -697,6 +685,23 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bo
         for (; i < total8; ++i) out[i] = valorDoByte[dados[i]];
         return;
     }
+
+    ArvoreDecodificacao arvore;
+    const LeitorBits run(p + fimPares);
+    std::uint64_t pos = 0;
+    std::array<std::uint8_t, 256> bits{};
+    for (int valor = 0; valor < 256; ++valor) {
+        const int k = comprimento[valor];
+        if (k == 0) continue;
+        for (int i = 0; i < k; ++i) bits[i] = static_cast<std::uint8_t>(run.Bit(pos++));
+        arvore.InserirCodigo(valor, bits.data(), k);
+    }
+    // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
+    if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
+
+    saida.resize(std::size_t(n));
+    const auto& nos = arvore.nos;
+    if (!rapido) return DecodificarPelaArvore(nos, dados, total, saida.data(), std::size_t(n));
 
     std::array<Atalho, 1 << kBitsTabela> atalhos{};
     PreencherAtalhos(nos, 0, 0, 0, kBitsTabela, atalhos.data());

@@ -76,7 +76,7 @@ bool RestaurarUmFio(const Restauro& r, const EstadoRC4* cifra) {
 class Oficina {
 public:
     Oficina(const Restauro& r, const EstadoRC4* cifra, int trabalhadores)
-        : r_(r), cifra_(cifra), vagas_(std::size_t(2 * trabalhadores + 2)), posicao_(r.lidos) {
+        : r_(r), cifra_(cifra), vagas_(std::size_t(trabalhadores + 2)), posicao_(r.lidos) {
         fios_.reserve(std::size_t(trabalhadores));
         for (int i = 0; i < trabalhadores; ++i) fios_.emplace_back([this] { Trabalhar(); });
     }
@@ -97,8 +97,11 @@ public:
         for (std::uint64_t k = 0;; ++k) {
             Vaga& v = vagas_[k % vagas_.size()];
             {
+                // While its block is not ready the caller's thread takes on blocks itself, so that a machine whose
+                // cores are all busy still restores at least as fast as on one thread.
                 std::unique_lock trava(m_);
-                cvPronto_.wait(trava, [&] { return v.pronta; });
+                while (!v.pronta)
+                    if (!UmBloco(trava)) cvPronto_.wait(trava);
             }
             // The same sequence as one thread: a failed read before the block's event, a failed decoding after it.
             if (v.bloco.erroLeitura) std::rethrow_exception(v.bloco.erroLeitura);
@@ -123,38 +126,46 @@ private:
         bool pronta = false;
     };
 
+    bool HaBlocoParaLer() const { return !acabou_ && lidos_ < entregues_ + vagas_.size(); }
+
+    // Reads the next block (in order, under the lock) and decodes it (outside); false when there is none to take.
+    bool UmBloco(std::unique_lock<std::mutex>& trava) {
+        if (!HaBlocoParaLer()) return false;
+        Vaga& v = vagas_[lidos_ % vagas_.size()];
+        ++lidos_;
+        v.bloco.fim = false;
+        v.bloco.erroLeitura = nullptr;
+        v.erro = nullptr;
+        try {
+            LerBloco(r_, posicao_, v.bloco);
+        } catch (...) {
+            v.bloco.erroLeitura = std::current_exception();
+        }
+        if (v.bloco.fim || v.bloco.erroLeitura) {
+            acabou_ = true;
+        } else {
+            trava.unlock();
+            try {
+                DecodificarBloco(v.bloco.entrada, v.bloco.tamanho, v.bloco.passagens, cifra_, v.bloco.dados,
+                                 v.rascunho);
+            } catch (...) {
+                v.erro = std::current_exception();
+            }
+            trava.lock();
+            // Nothing after a damaged block is ever handed over.
+            if (v.erro) acabou_ = true;
+        }
+        v.pronta = true;
+        cvPronto_.notify_one();
+        return true;
+    }
+
     void Trabalhar() {
         std::unique_lock trava(m_);
         for (;;) {
-            cvTrabalho_.wait(trava, [&] { return parar_ || (!acabou_ && lidos_ < entregues_ + vagas_.size()); });
+            cvTrabalho_.wait(trava, [&] { return parar_ || HaBlocoParaLer(); });
             if (parar_) return;
-            Vaga& v = vagas_[lidos_ % vagas_.size()];
-            ++lidos_;
-            // Read under the lock: the archive is read in order, one block after the other.
-            v.bloco.fim = false;
-            v.bloco.erroLeitura = nullptr;
-            v.erro = nullptr;
-            try {
-                LerBloco(r_, posicao_, v.bloco);
-            } catch (...) {
-                v.bloco.erroLeitura = std::current_exception();
-            }
-            if (v.bloco.fim || v.bloco.erroLeitura) {
-                acabou_ = true;
-            } else {
-                trava.unlock();
-                try {
-                    DecodificarBloco(v.bloco.entrada, v.bloco.tamanho, v.bloco.passagens, cifra_, v.bloco.dados,
-                                     v.rascunho);
-                } catch (...) {
-                    v.erro = std::current_exception();
-                }
-                trava.lock();
-                // Nothing after a damaged block is ever handed over.
-                if (v.erro) acabou_ = true;
-            }
-            v.pronta = true;
-            cvPronto_.notify_one();
+            UmBloco(trava);
         }
     }
 
@@ -187,11 +198,12 @@ bool RestaurarBlocos(const Restauro& restauro, EstadoRC4& rc4, const std::string
 }
 
 int TrabalhadoresPara(std::uint64_t tamanhoArquivo) {
-    // A thread for every stored block or so, up to the cores there are; an archive of one block is read on one.
+    // A thread for every stored block or so, besides the caller's, which decodes too. Past four the blocks' memory
+    // traffic, not the decoding, sets the pace, and a shared machine gives the extra threads little time anyway.
     const auto nucleos = std::max(1u, std::thread::hardware_concurrency());
     const std::uint64_t blocos = tamanhoArquivo / (kTamanhoBloco / 2);
-    if (blocos < 2) return 1;
-    return int(std::min<std::uint64_t>({blocos, nucleos, 8}));
+    if (blocos < 2 || nucleos < 2) return 1;
+    return int(std::min<std::uint64_t>({blocos, nucleos - 1, 4}));
 }
 
 }  // namespace ctl
