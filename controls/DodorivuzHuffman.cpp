@@ -429,13 +429,8 @@ constexpr std::int32_t kMinimoDuasTrilhas = 8192;
 // How many value boundaries of the second reader are kept for the first to meet.
 constexpr std::size_t kFronteiras = 2048;
 
-// Short codes come out several to a lookup, which one reader does faster; long ones gain from the second reader.
-constexpr std::uint64_t kBitsPorValorDuasTrilhas = 6;
-
-bool DuasTrilhas(std::int32_t n, std::size_t tamanhoDados) {
-    return n >= kMinimoDuasTrilhas && tamanhoDados >= 4096 &&
-           std::uint64_t(tamanhoDados) * 8 >= kBitsPorValorDuasTrilhas * std::uint64_t(n);
-}
+// Short codes gain from the second reader as much as long ones: each lookup waits on the one before it either way.
+bool DuasTrilhas(std::int32_t n, std::size_t tamanhoDados) { return n >= kMinimoDuasTrilhas && tamanhoDados >= 4096; }
 
 struct Decodificador {
     const std::array<No, kNos>& nos;
