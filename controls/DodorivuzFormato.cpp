@@ -13,19 +13,26 @@ namespace {
 const char* const kBlocoInvalido = "Bloco inválido no arquivo compactado! Dados não compactados, ou corruptos.";
 const char* const kArquivoIncompleto = "Arquivo compactado incompleto! Dados não compactados, ou corruptos.";
 
-// What the archive's block heads allow the source to take, so that it is reserved once: every block decodes to at
-// most a source block. The walk stops at anything odd (the restore will say what), and a huge guess is held back.
-std::size_t LimiteRestaurado(const Bytes& arquivo, std::size_t pos) {
-    std::size_t blocos = 0;
+// What the archive's block heads tell before the restore: how many blocks there are, and how many of them are stored
+// at nearly a whole block's size (bytes that did not compress, which decode at the speed of a copy). The walk stops
+// at anything odd; the restore will say what.
+struct Blocos {
+    std::size_t todos = 0;
+    std::size_t densos = 0;
+};
+
+Blocos ContarBlocos(const Bytes& arquivo, std::size_t pos) {
+    Blocos b;
     while (arquivo.size() - pos >= kTamanhoCabecalhoBloco) {
         const std::uint8_t* c = arquivo.data() + pos;
         const std::uint32_t contagem = std::uint32_t(c[0]) | std::uint32_t(c[1]) << 8 | std::uint32_t(c[2]) << 16 |
                                        std::uint32_t(c[3]) << 24;
         if (contagem >= kMaximoArmazenado || arquivo.size() - pos - kTamanhoCabecalhoBloco <= contagem) break;
         pos += kTamanhoCabecalhoBloco + contagem + 1;
-        ++blocos;
+        ++b.todos;
+        b.densos += contagem + 1 >= kTamanhoBloco - kTamanhoBloco / 16;
     }
-    return std::min(blocos * kTamanhoBloco, 16 * arquivo.size() + kTamanhoBloco);
+    return b;
 }
 
 }  // namespace
@@ -92,15 +99,19 @@ bool DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4
     const std::string cabecalho = CabecalhoArquivo(rc4, senha);
     if (arquivo.size() < cabecalho.size() || std::memcmp(arquivo.data(), cabecalho.data(), cabecalho.size()) != 0)
         return false;
+    // Every block decodes to at most a source block, so the source is reserved once (a huge guess is held back).
+    const Blocos blocos = ContarBlocos(arquivo, cabecalho.size());
     fonte.clear();
-    fonte.reserve(LimiteRestaurado(arquivo, cabecalho.size()));
+    fonte.reserve(std::min(blocos.todos * kTamanhoBloco, 16 * arquivo.size() + kTamanhoBloco));
     Restauro restauro;
     restauro.memoria = arquivo.data();
     restauro.tamanho = arquivo.size();
     restauro.lidos = cabecalho.size();
     restauro.progresso = [](std::uint64_t) { return false; };
     restauro.escrever = [&](const std::uint8_t* dados, std::size_t n) { fonte.insert(fonte.end(), dados, dados + n); };
-    if (trabalhadores <= 0) trabalhadores = TrabalhadoresPara(arquivo.size());
+    // Blocks that decode at the speed of a copy are faster on one thread: handing them between threads costs more
+    // memory traffic than the decoding saves.
+    if (trabalhadores <= 0) trabalhadores = blocos.densos == blocos.todos ? 1 : TrabalhadoresPara(arquivo.size());
     RestaurarBlocos(restauro, rc4, senha, trabalhadores);
     return true;
 }
