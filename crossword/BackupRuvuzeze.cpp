@@ -107,7 +107,7 @@ void menuEditarRuvuzezeImportar_Click(ZadoriraModulo& modulo, CommonDialogCls& d
     if (origem.isEmpty()) return;
     Repintar(janela);
 
-    const QString arquivo = CaminhoArquivoRuvuzeze();
+    const QString arquivo = CaminhoGravavelRuvuzeze();
     const auto naoSubstituiu = [&](const QString& motivo) {
         plat::MsgBox("Não foi possível substituir o arquivo!" + QString(2, CR) + motivo, plat::vbOKOnly | plat::vbExclamation,
                      titulo);

@@ -60,7 +60,7 @@ public:
     virtual ~Pause() = default;
     // Runs pending events once; a call from inside another DoEvents returns at once.
     virtual void DoEvents() = 0;
-    // Repaints what is pending, then blocks for ms milliseconds; user input waits.
+    // Repaints what is pending, then blocks for ms milliseconds: input and timer ticks wait until it ends.
     virtual void Sleep(int ms) = 0;
 };
 
@@ -85,6 +85,7 @@ struct FileDialogRequest {
     QString initialName;
     bool mustExist = false;       // open: the file must exist
     bool overwritePrompt = false; // save: ask before replacing
+    QWidget* owner = nullptr;     // the window the dialog opens over; the active one when none
 };
 
 struct ColorRequest {
@@ -118,6 +119,9 @@ public:
     virtual std::optional<FontSpec> PickFont(const FontSpec& initial, bool withEffects) = 0;
     // Shows window modally over owner and returns when it closes (QDialog result, or 0).
     virtual int ShowModal(QWidget* window, QWidget* owner) = 0;
+    // Runs what opens a dialog over a main window just shown, once the window manager has placed that window, so
+    // the dialog centres on its final place. Without a window manager to wait for, it runs at once.
+    virtual void WhenPlaced(QWidget* window, std::function<void()> action) { action(); }
 };
 
 // ---- Settings store (the per-user registry branch of the runtime) ----
@@ -166,8 +170,14 @@ public:
     // Opens a web address, a mailto: link or a file with the desktop's default program.
     virtual bool OpenUrl(const QString& url) = 0;
     virtual QString TempFolder() const = 0;
-    // The executable's folder, as the runtime's App.Path.
+    // The executable's folder, as the runtime's App.Path: where the files the program ships are read. Installed,
+    // the install's data folder of the program instead.
     virtual QString ProgramFolder() const = 0;
+    // Where the program writes the files the runtime kept in App.Path: the program folder itself when run from the
+    // build, the player's data folder when installed, since an install's folder is not its player's to write.
+    virtual QString PlayerFolder() const { return ProgramFolder(); }
+    // Installed: the install made the menu entries and file types, and the player's files live apart.
+    bool Installed() const { return PlayerFolder() != ProgramFolder(); }
     virtual QString ExecutablePath() const = 0;
     // The arguments after the program name.
     virtual QStringList CommandLine() const = 0;
@@ -287,6 +297,9 @@ inline float Rnd() { return Current().random->Rnd(); }
 inline void Randomize(double seed) { Current().random->Randomize(seed); }
 inline void DoEvents() { Current().pause->DoEvents(); }
 inline void Sleep(int ms) { Current().pause->Sleep(ms); }
+inline void QuandoPosicionada(QWidget* janela, std::function<void()> acao) {
+    Current().dialogs->WhenPlaced(janela, std::move(acao));
+}
 inline int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = QString()) {
     return Current().dialogs->MsgBox(prompt, flags, title);
 }

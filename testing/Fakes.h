@@ -176,12 +176,15 @@ public:
     bool OpenUrl(const QString& url) override;
     QString TempFolder() const override { return temp_.path() + "/tmp"; }
     QString ProgramFolder() const override { return programFolder; }
+    QString PlayerFolder() const override { return playerFolder.isEmpty() ? programFolder : playerFolder; }
     QString ExecutablePath() const override { return programFolder + "/" + executableName; }
     QStringList CommandLine() const override { return commandLine; }
     QString DataHome() const override { return temp_.path() + "/data"; }
     bool RunProgram(const QString& program, const QStringList& arguments) override;
 
     QString programFolder;
+    // Empty: the player's files stay in the program folder, as run from the build.
+    QString playerFolder;
     QString executableName = "Programa";
     QStringList commandLine;
     bool openSucceeds = true;

@@ -240,6 +240,8 @@ void Personalizar::Command4_Click() {
     }
     Text1->clear();
     LimparTela();
+    // The board just cleared has no jump; a board selected below sets the button again.
+    VerOK();
     if (!SalvarContagem(modulo_))
         plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical, TituloEditor);
     if (selecionado < List1->count()) SelecionarItem(selecionado);

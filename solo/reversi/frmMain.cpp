@@ -8,6 +8,7 @@
 
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "solo/reversi/ConfiguracaoReversi.h"
@@ -30,12 +31,8 @@ plat::Picture Figura(std::string_view caminho) {
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 frmMain::frmMain(ReversiModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    const QIcon icone(Nome(recursos::IconePrograma));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmMain"), TituloJanela(),
+                     QIcon(Nome(recursos::IconePrograma)));
     for (int i = 1; i <= 7; ++i) imgJogo[static_cast<std::size_t>(i)] = Figura(recursos::FigurasJogo[static_cast<std::size_t>(i)]);
     CriarControles();
     CriarMenus();

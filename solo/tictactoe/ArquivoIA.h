@@ -19,7 +19,9 @@ constexpr qint64 PosicaoRegistro(int tabela, int entrada) { return (qint64(tabel
 
 // The tables in the bytes, or nullptr when the bytes are not a learning file: the wrong size, a count outside
 // 0 to 5000, or an entry in use that is no real game (one to nine moves 1 to 9, none twice) or counts outside
-// 1 to 10000. Records past the counts and the header letters are taken as they stand.
+// 1 to 10000. An entry that is not a game won by its table's side (a game that ends without a line, or with one
+// made before its last move, or a win of the other side) is left out, the later ones moving up. Records past the
+// counts and the header letters are taken as they stand.
 std::unique_ptr<TabelaIA> DecodificarIA(QByteArrayView bytes);
 QByteArray CodificarIA(const TabelaIA& tabela);
 

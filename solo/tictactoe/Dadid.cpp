@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/tictactoe/ArquivoIA.h"
@@ -42,15 +44,10 @@ Dadid::Dadid(DadidModulo& modulo)
       cursorX_(Ponteiro(recursos::CursorX, Qt::CrossCursor)),
       cursorO_(Ponteiro(recursos::CursorO, Qt::CrossCursor)),
       cursorProibido_(Ponteiro(recursos::Icone101, Qt::ForbiddenCursor)) {
-    setObjectName(QStringLiteral("Dadid"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise and minimise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela)
         icone.addFile(QString::fromLatin1(r.nome.data(), static_cast<qsizetype>(r.nome.size())), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Dadid"), TituloJanela(), icone, ctl::SemMinimizar);
     CriarControles();
     CriarMenus();
 }
@@ -96,7 +93,7 @@ void Dadid::Form_Unload() {
     dialogo_.reset();
 }
 
-QString Dadid::CaminhoIA() const { return plat::Current().shell->ProgramFolder() + "/" + NomeArquivoIA; }
+QString Dadid::CaminhoIA() const { return plat::ArquivoDoJogador(NomeArquivoIA); }
 
 void Dadid::LerIA() {
     if (dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida)

@@ -375,3 +375,35 @@ TEST(StatusBarLayout, SpringsShareTheFreeWidth) {
     EXPECT_EQ(l.topo, 1);
     EXPECT_EQ(l.fundo, 20);
 }
+
+TEST(StatusBarDraw, CaptionUpdateRepaintsThePanelAsAFullRedraw) {
+    plat::testing::FakeServices fakes;
+    struct Caso {
+        int estilo;
+        int gradiente;
+        int bordaInterna;
+    };
+    const Caso casos[] = {
+        {0, sb::GradientTopBottom, 0},      {1, sb::GradientTopBottom, 0},     {0, sb::GradientTopHalfBottom, 0},
+        {1, sb::GradientBottomTop, sb::EdgeSunkenLight}, {0, sb::GradientTransparent, 0},
+        {1, sb::GradientTopTwoThirdsBottom, 0},
+    };
+    for (const Caso& c : casos) {
+        auto barra = sbtest::BarraSimples(300, 21, 2, 120);
+        barra->SetShowGripper(false);
+        barra->SetApperance(c.estilo);
+        barra->SetPanelBckgColor(1, kAzul);
+        barra->SetPanelGradient(1, c.gradiente);
+        barra->SetPanelEdgeInner(1, c.bordaInterna);
+        // The old caption wiped by the panel's own pattern alone, with no new caption drawn over it.
+        barra->SetPanelCaption(1, "WWWWWW");
+        barra->SetPanelCaption(1, "");
+        const QImage atualizada = barra->Image().copy();
+        barra->RefreshAll();
+        const QImage inteira = barra->Image();
+        for (int y = 0; y < inteira.height(); ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(Pixel(atualizada, x, y), Pixel(inteira, x, y))
+                    << "style " << c.estilo << " gradient " << c.gradiente << " at " << x << "," << y;
+    }
+}

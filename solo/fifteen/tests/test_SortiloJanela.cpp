@@ -13,6 +13,7 @@
 #include "solo/fifteen/Regras.h"
 #include "solo/fifteen/Sortilo.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 
 using namespace sortilo;
 
@@ -165,6 +166,18 @@ TEST_F(Janela, TheArrangeKeyWinsWithTheNextClickThatMovesNothing) {
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_EQ(Movimentos(), "Nenhum movimento");
     EXPECT_FALSE(janela->Timer1.Enabled());
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; a plain letter opens no menu, the arrange key acts.
+TEST_F(Janela, TheArrangeKeyActsAfterKeyboardUseOfTheMenus) {
+    Abrir();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(Resolvido(modulo));
 }
 
 TEST_F(Janela, TheClockCountsOnAcrossMidnight) {
