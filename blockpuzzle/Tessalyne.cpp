@@ -20,6 +20,7 @@
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
@@ -298,9 +299,7 @@ void Tessalyne::Form_Unload(bool& Cancel) {
     }
     // A store that refuses the settings is reported; the window still closes. Settings found unreadable and
     // deleted stay deleted.
-    if (!configuracaoExcluida_ && !SalvarConfiguracao(m_))
-        m_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                  TituloAdverte);
+    if (!configuracaoExcluida_ && !SalvarConfiguracao(m_)) ctl::AvisarFalhaGravacao(TituloAdverte, QStringLiteral("Ocorreu um erro inesperado!"));
     ctl::Autor::Descarregar();
     if (ajuda_) ajuda_->close();
     criarNovo_.reset();

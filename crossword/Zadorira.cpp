@@ -13,6 +13,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/DodorivuzCtl.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
@@ -262,9 +263,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
         }
     }
     // The game is saved by now; a settings store that cannot be written is reported and the program still closes.
-    if (!SalvarArquivoConfiguracao(modulo_))
-        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                       TituloPrograma);
+    if (!SalvarArquivoConfiguracao(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     if (modulo_.ComSom) som.Parar();
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         delete lblDica[static_cast<std::size_t>(i)];

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "controls/Autor.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/PreVisualizacaoTeclas.h"
@@ -233,8 +234,8 @@ bool frmDazove::Form_Unload() {
         if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) != Salvamento::Salvo) return false;
     }
     tmrHora.SetEnabled(false);
-    // A settings store that cannot be written does not stop the closing.
-    SalvarCFG(modulo_);
+    // A settings store that cannot be written is reported and does not stop the closing.
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma);
     dialogo_.reset();
     ctl::Autor::Descarregar();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -8,6 +8,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/PrimeiraPintura.h"
@@ -149,8 +150,7 @@ void Ravazuziv::Form_Unload() {
     if (encerrado_) return;
     encerrado_ = true;
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarArquivo(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarArquivo(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     DescarregarJanelas();
     dialogo_.reset();
 }

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "platform/EstiloMenus.h"
+#include "platform/EstiloClassico.h"
 
 #include <utility>
 
@@ -48,7 +48,7 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
-    QApplication::setStyle(new EstiloMenus);
+    QApplication::setStyle(new EstiloClassico);
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -151,6 +153,21 @@ public:
     virtual QString LastError() const = 0;
     // Why a store that exists cannot be read (its path and the system's reason), or empty when it can.
     virtual QString ReadError() = 0;
+
+    // A program's settings table. NoteRead keeps the value this run read for a key (as the program holds
+    // it); SaveChangedSettings then writes the table in one change under the writers' lock: every key, in
+    // the table's order, while the section holds none of them (a first start), and otherwise only the keys
+    // whose value differs from what this run read or last wrote, so that a closing copy never undoes what
+    // another copy changed meanwhile. False, with LastError, when the store could not be written.
+    void NoteRead(const QString& app, const QString& section, const QString& key, const QString& value);
+    bool SaveChangedSettings(const QString& app, const QString& section, const SettingsValues& values);
+
+    // A store failure is said once a run: true the first time only.
+    bool FirstFailureReport() { return !std::exchange(failureReported_, true); }
+
+private:
+    QHash<QString, QString> known_;  // case-folded application, section and key to the value this run knows
+    bool failureReported_ = false;
 };
 
 // ---- Sound ----
@@ -314,9 +331,14 @@ inline bool SaveSetting(const QString& app, const QString& section, const QStrin
     return Current().settings->SaveSetting(app, section, key, value);
 }
 inline bool DeleteSetting(const QString& app, const QString& section) { return Current().settings->DeleteSetting(app, section); }
-// When the settings store exists but cannot be read, says so (path and reason) and returns
-// true: the program then starts with its defaults, and the store refuses writes so the file is not lost.
+// When the settings store exists but cannot be read, says so (critical, title "Erro": "Não foi possível ler o
+// arquivo de configurações!", the path and the reason) and returns true: the program then starts with its
+// defaults, and the store refuses writes so the file is not lost. Said once a run.
 bool ReportUnreadableSettings();
+// A settings write that failed: text (a program's own, or "Não foi possível gravar as configurações!" when
+// empty), two line breaks, the store's path and the reason, critical, under title. Said once a run, and not
+// at all after the store was found unreadable; the program goes on.
+void ReportSettingsWriteFailure(const QString& title, const QString& text = QString());
 inline void Beep() { Current().sound->Beep(); }
 inline void End(int code = 0) { Current().exit->End(code); }
 

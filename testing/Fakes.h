@@ -143,6 +143,8 @@ public:
     bool failReads = false;
     bool failWrites = false;
     QString unreadable;
+    // LastError after a write refused by failWrites (a real store gives its path and the reason).
+    QString writeError = QStringLiteral("Erro ao gravar as configurações");
     int writes = 0;
     int failedWrites = 0;
     // The stored value, or nullopt when the key is absent.

@@ -9,6 +9,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
@@ -189,9 +190,7 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
     }
     modulo_.TelaCP.Som = modulo_.ComSom;
     // The game is saved by now; a settings store that refuses the write is reported and the program still closes.
-    if (!SalvarTipoTela(modulo_))
-        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                       TituloPrograma);
+    if (!SalvarTipoTela(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     ctl::Autor::Descarregar();
     if (ganchos.FecharJanelas) ganchos.FecharJanelas();
     FecharDialogosEstilo(true);
@@ -285,6 +284,23 @@ void CacaRuvuzeze::LimparTela() {
     menuEditar_Click();
 }
 
+namespace {
+
+// Where a word of the list must end: before the second column, or inside the paper's ruled border.
+int LimitePalavraLista(int n) { return n <= 15 ? 136 : 231; }
+
+// The list's face, narrowed just enough for the word to end inside its column: the face that stands in for the
+// list's font is wider than the one the paper was drawn for, and a word may have 16 letters.
+QFont LarguraDaColuna(QFont fonte, const QString& palavra, int largura) {
+    const int natural = QFontMetrics(fonte).horizontalAdvance(palavra);
+    if (natural <= largura) return fonte;
+    // In steps of five, so that a list needs few faces.
+    fonte.setStretch(std::max(50, 100 * largura / natural / 5 * 5));
+    return fonte;
+}
+
+}  // namespace
+
 void CacaRuvuzeze::ExibirRuvuzeze() {
     for (int n = 1; n <= NumPalavras; ++n) {
         QLabel* rotulo = Label1[static_cast<std::size_t>(n)];
@@ -293,9 +309,9 @@ void CacaRuvuzeze::ExibirRuvuzeze() {
         QPalette paleta = rotulo->palette();
         paleta.setColor(QPalette::WindowText, plat::ToQColor(plat::QBColor(palavra.Achou ? 12 : 0)));
         rotulo->setPalette(paleta);
-        QFont fonte = rotulo->font();
+        QFont fonte = Label1[0]->font();
         fonte.setStrikeOut(palavra.Achou);
-        rotulo->setFont(fonte);
+        rotulo->setFont(LarguraDaColuna(fonte, palavra.Palavra, LimitePalavraLista(n) - rotulo->x() - 2));
         rotulo->setText(palavra.Palavra);
         rotulo->adjustSize();
     }

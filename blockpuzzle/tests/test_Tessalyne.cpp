@@ -157,7 +157,7 @@ TEST_F(Inicio, AFinishedGameOrNoGameClosesWithoutAQuestion) {
 TEST_F(Inicio, ASettingsStoreThatRefusesTheWriteIsReportedAndTheWindowCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Last().title, "Orlim Quarvenich adverte");
     EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);

@@ -21,7 +21,7 @@ void Jogadores::CriarControles() {
         const int y = 16 + 24 * i;
         auto* rotulo = new QLabel(QStringLiteral("Jogador %1:").arg(i + 1), this);
         rotulo->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        rotulo->setGeometry(8, y, 55, 19);
+        rotulo->setGeometry(8, y, 56, 19);  // up to the name box
         Label1[static_cast<size_t>(i)] = rotulo;
         Text1[static_cast<size_t>(i)] = CaixaDeNome(i, QRect(64, y, 113, 19), [this, i] { Text1_Change(i); });
     }

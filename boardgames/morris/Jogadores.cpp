@@ -7,6 +7,7 @@
 
 #include "boardgames/morris/ConfiguracaoZudaro.h"
 #include "boardgames/morris/assets/Recursos.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -121,8 +122,9 @@ void Jogadores::Text1_Change(int) {
 void Jogadores::Command1_Click() {
     modulo_.CorJogador = {Picture1Tag[0], Picture1Tag[1]};
     modulo_.NomeJogador = {Text1[0]->text(), Text1[1]->text()};
-    // A store that cannot be written loses the names for the next start only; the game starts all the same.
-    GravarNomes({modulo_.NomeJogador[0], modulo_.NomeJogador[1]});
+    // A store that cannot be written loses the names for the next start only: said, and the game starts all the same.
+    if (!GravarNomes({modulo_.NomeJogador[0], modulo_.NomeJogador[1]}))
+        ctl::AvisarFalhaGravacao(QString::fromLatin1(TituloPrograma));
     setEnabled(false);
     if (novoJogo_) novoJogo_();
     accept();

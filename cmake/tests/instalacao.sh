@@ -55,6 +55,8 @@ if [ -z "${DISPLAY:-}" ] || ! command -v openbox > /dev/null || ! command -v wmc
 fi
 
 openbox > "$raiz/openbox.log" 2>&1 & pids+=($!)
+# A window mapped before the window manager holds the screen may never be listed as its client.
+timeout 30 bash -c 'until wmctrl -m > /dev/null 2>&1; do sleep 0.1; done' || { falha "openbox did not start"; exit 1; }
 # A new player: fresh data and settings folders. The window manager closes windows as a player would.
 export XDG_DATA_HOME=$raiz/dados XDG_CONFIG_HOME=$raiz/config QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
@@ -64,7 +66,7 @@ fechar() {  # <program>: starts it, waits for the window manager to hold its win
   "$prefixo/bin/$1" > "$raiz/$1.log" 2>&1 & local pid=$!
   local janela
   janela=$(timeout 60 bash -c 'until wmctrl -l -p | awk -v p="$0" '\''$3 == p { print $1; f = 1 } END { exit !f }'\''; do
-                                 kill -0 "$0" || exit 1; done' "$pid" | head -1) ||
+                                 kill -0 "$0" || exit 1; sleep 0.1; done' "$pid" | head -1) ||
     { falha "$1 showed no window"; wmctrl -l -p; cat "$raiz/$1.log"; kill "$pid" 2>/dev/null || true; return 0; }
   wmctrl -i -c "$janela"
   timeout 60 tail --pid="$pid" -f /dev/null || { falha "$1 did not close"; kill "$pid" 2>/dev/null || true; }

@@ -194,7 +194,7 @@ TEST_F(NovoJogoTest, TheUnscramblersOkTrimsTheNamesAndWritesNothing) {
 
 TEST_F(NovoJogoTest, AStoreThatCannotBeWrittenIsReportedAndTheGameStartsAllTheSame) {
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     auto d = Abrir(JogoDePalavras::Forca());
     d->Text1[2]->setText("Ana");
     d->Command1_Click();

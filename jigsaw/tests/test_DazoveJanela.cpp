@@ -567,7 +567,9 @@ TEST_F(Janela, FailedSettingsWriteDoesNotStopTheClosing) {
     Abrir();
     janela->tmrHora.SetEnabled(false);
     fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Não foi possível gravar as configurações!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
+    EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
 }
 
 TEST_F(Janela, ClockShowsElapsedTimeAndRoundsToWholeSeconds) {

@@ -311,7 +311,7 @@ namespace {
 TEST_F(JanelaRavazuziv, AStoreThatRefusesTheSettingsIsReportedAndTheWindowStillCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!\r\rErro ao gravar as configurações"));
     janela->close();
     EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
     EXPECT_FALSE(janela->isVisible());

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QMenu>
 
-#include "platform/EstiloMenus.h"
+#include "platform/EstiloClassico.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ int PixelsDiferentes(const QImage& coluna) {
 }
 
 TEST(EstiloMenus, TheApplicationDrawsItsMenusWithTheClassicMarks) {
-    EXPECT_NE(dynamic_cast<plat::EstiloMenus*>(QApplication::style()), nullptr);
+    EXPECT_NE(dynamic_cast<plat::EstiloClassico*>(QApplication::style()), nullptr);
 }
 
 TEST(EstiloMenus, OnlyACheckedItemHasAMarkBesideIt) {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include "controls/Autor.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/Recurso.h"
 #include "controls/PropertyBag.h"
@@ -236,8 +237,7 @@ void frmSortilo::mnuConfigurarXP_Click() {
     const int estilo = btnNum[1]->ButtonType() == 3 ? 2 : 3;
     mnuConfigurarXP_->setChecked(estilo == 3);
     // The tiles change even when the store refuses the new style; the player is told it was not kept.
-    if (!GravarEstilo(estilo))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!GravarEstilo(estilo)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     for (int i = 1; i <= Pecas; ++i) btnNum[static_cast<std::size_t>(i)]->SetButtonType(estilo);
 }
 

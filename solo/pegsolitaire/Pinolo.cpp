@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "platform/ArquivosDoJogador.h"
@@ -101,8 +102,7 @@ void Pinolo::closeEvent(QCloseEvent* event) {
 void Pinolo::Form_Unload() {
     Timer1->SetEnabled(false);
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarCFG(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     dialogo_.reset();
 }
 

@@ -1,12 +1,16 @@
 // Reading and writing the learning file.
 #include "solo/tictactoe/ArquivoIA.h"
 
+#include <QFile>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
+#include "platform/MotivoErro.h"
 
 namespace dadid {
 
@@ -94,6 +98,14 @@ LeituraIA LerIA(const QString& caminho, TabelaIA& tabela) {
     }
     tabela = *lida;
     return LeituraIA::Lida;
+}
+
+bool GuardarDanificado(const QString& caminho, QString* erro) {
+    const QByteArray origem = QFile::encodeName(caminho);
+    if (::rename(origem.constData(), QFile::encodeName(caminho + SufixoDanificado).constData()) == 0 || errno == ENOENT)
+        return true;
+    if (erro) *erro = plat::MotivoDoErro(errno);
+    return false;
 }
 
 bool SalvarIA(const QString& caminho, const TabelaIA& tabela, QString* erro) {

@@ -33,4 +33,11 @@ LeituraIA LerIA(const QString& caminho, TabelaIA& tabela);
 // Replaces the file with the tables in one step; false and the reason when it could not.
 bool SalvarIA(const QString& caminho, const TabelaIA& tabela, QString* erro = nullptr);
 
+// Where a learning file that could not be read is kept: its own name and ".danificado".
+inline const QString SufixoDanificado = QStringLiteral(".danificado");
+// Moves the file at caminho, whatever it holds, to caminho + SufixoDanificado (replacing an older copy), so
+// that the next write lays a fresh file beside it instead of over it. True when nothing is at caminho any more;
+// false and the reason otherwise: nothing may be written there then.
+bool GuardarDanificado(const QString& caminho, QString* erro = nullptr);
+
 }  // namespace dadid

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/JanelaPrincipal.h"
 #include "platform/ArquivosDoJogador.h"
 #include "platform/PictureBox.h"
@@ -87,8 +88,7 @@ void Dadid::closeEvent(QCloseEvent* event) {
 
 void Dadid::Form_Unload() {
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarCFG(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     SalvarIA();
     dialogo_.reset();
 }
@@ -96,14 +96,17 @@ void Dadid::Form_Unload() {
 QString Dadid::CaminhoIA() const { return plat::ArquivoDoJogador(NomeArquivoIA); }
 
 void Dadid::LerIA() {
-    if (dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida)
+    iaDanificado_ = dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida;
+    if (iaDanificado_)
         plat::MsgBox(CaminhoIA() + QStringLiteral("\r\rArquivo inválido ou corrompido!"), plat::vbExclamation,
                      TituloPrograma);
 }
 
 void Dadid::SalvarIA() {
     QString erro;
-    if (!dadid::SalvarIA(CaminhoIA(), modulo_.Tabela, &erro))
+    // The file that could not be read is kept aside first, never written over.
+    if (iaDanificado_ && dadid::GuardarDanificado(CaminhoIA(), &erro)) iaDanificado_ = false;
+    if (iaDanificado_ || !dadid::SalvarIA(CaminhoIA(), modulo_.Tabela, &erro))
         plat::MsgBox(CaminhoIA() + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + erro,
                      plat::vbExclamation, TituloPrograma);
 }

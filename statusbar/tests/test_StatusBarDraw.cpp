@@ -71,6 +71,25 @@ TEST(StatusBarDraw, WordSearchBar) {
     EXPECT_EQ(Pixel(img, 569, 10), face);
 }
 
+TEST(StatusBarDraw, TheWordSearchClockShowsWhole) {
+    plat::testing::FakeServices fakes;
+    auto barra = sbtest::BarraCacaPalavras();
+    // The widest times the clock shows: every digit drawn leaves a text column inside the panel's contents.
+    for (const QString& hora : {QStringLiteral("08:22:18"), QStringLiteral("00:00:00"), QStringLiteral("20:48:08")}) {
+        barra->SetPanelCaption(2, hora);
+        const QImage& img = barra->Image();
+        const sb::StatusBarCls& p = barra->Panel(2);
+        const OleColor face = plat::ResolveColor(plat::vbButtonFace);
+        int ultima = -1;
+        for (int x = p.ContentsLeft; x < img.width(); ++x)
+            for (int y = p.ContentsTop; y < p.ContentsBottom; ++y)
+                if (Pixel(img, x, y) != face && qGray(img.pixel(x, y)) < 100) ultima = x;
+        ASSERT_GE(ultima, 0) << hora.toStdString();
+        // A cut text runs to the panel's clip edge; a whole one ends with a digit's right side and a gap.
+        EXPECT_LT(ultima, barra->PanelRects()[1].right - 2) << hora.toStdString();
+    }
+}
+
 TEST(StatusBarDraw, NothingWhileRedrawIsOff) {
     plat::testing::FakeServices fakes;
     auto barra = sbtest::BarraSimples(100, 21, 1);

@@ -392,7 +392,7 @@ TEST_F(Janela, ADisabledWindowRefusesToClose) {
 TEST_F(Janela, AFailedSettingsWriteAtExitIsReportedAndTheWindowStillCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);

@@ -229,7 +229,7 @@ TEST_F(Janela, AStoredStyleThatIsNotTwoGivesThreeAndARefusedWriteIsReported) {
     EXPECT_TRUE(janela->Acao("mnuConfigurarXP")->isChecked());
 
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!\r\rErro ao gravar as configurações"));
     janela->Acao("mnuConfigurarXP")->trigger();
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_EQ(fakes.dialogs.Last().title, "Sortilo 1.0");

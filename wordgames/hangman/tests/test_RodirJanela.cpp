@@ -118,7 +118,8 @@ TEST_F(JanelaRodir, NoNameAfterTheDialogSeatsJogadorAndWritesTheSettings) {
     janela->CriarJogo();
     EXPECT_EQ(modulo.Vez, 12);
     EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "Nome 2").value_or(""), "Jogador");
-    EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "TempoMaximo").value_or(""), "20");
+    // Only what changed is written: the time limit this run never changed stays as the store has it.
+    EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "TempoMaximo"), std::nullopt);
 }
 
 TEST_F(JanelaRodir, AnErrorPlaysItsRowAndSinksTheKey) {
