@@ -84,10 +84,13 @@ TEST_F(ArquivosDoJogador, TheFoldersFollowTheLayoutTheProgramRunsFrom) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.executavel);
-        if (*c.pastaDeDados) ASSERT_TRUE(QDir().mkpath(raiz + c.pastaDeDados));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(raiz + c.executavel).absolutePath()));
+        if (*c.pastaDeDados) {
+            ASSERT_TRUE(QDir().mkpath(raiz + c.pastaDeDados));
+        }
         const plat::Pastas pastas = plat::PastasDe(raiz + c.executavel, dadosDoUsuario);
-        EXPECT_EQ(pastas.programa, c.programa);
-        EXPECT_EQ(pastas.jogador, c.jogador);
+        EXPECT_EQ(pastas.programa.toStdString(), c.programa.toStdString());
+        EXPECT_EQ(pastas.jogador.toStdString(), c.jogador.toStdString());
     }
 }
 
