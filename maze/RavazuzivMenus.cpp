@@ -166,11 +166,7 @@ void Ravazuziv::menuConfigurarCorPadrao_Click() {
 }
 
 void Ravazuziv::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = TituloPrograma;
-    programa.Major = 2;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, TituloPrograma, 2, QStringLiteral("2024"));
 }
 
 void Ravazuziv::menuAjudaTeclas_Click() {

@@ -124,11 +124,7 @@ void Pinolo::menuConfigurar_Click() {
 }
 
 void Pinolo::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = TituloPrograma;
-    programa.Major = 2;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, TituloPrograma, 2, QStringLiteral("2024"));
 }
 
 void Pinolo::menuAjudaComoJogar_Click() {
