@@ -24,6 +24,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/SalvarJogo.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -101,7 +102,7 @@ Tessalyne::Tessalyne(ModTessalyne& modulo) : m_(modulo) {
     ctl::MolduraFixa(*this, QStringLiteral("Tessalyne"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     qApp->installEventFilter(this);
 }
 
@@ -279,16 +280,8 @@ void Tessalyne::closeEvent(QCloseEvent* event) {
 }
 
 bool Tessalyne::PerguntarSalvar(const QString& titulo) {
-    if (!JogoEmAndamento(m_) || !m_.Alterado) return true;
-    m_.Retorno = plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"), plat::vbYesNoCancel | plat::vbQuestion,
-                              titulo);
-    if (m_.Retorno == plat::vbCancel) return false;
-    if (m_.Retorno == plat::vbYes) {
-        m_.NomeDefinido = true;
-        menuArquivoSalvar_Click();
-        if (!m_.NomeDefinido) return false;
-    }
-    return true;
+    return ctl::PerguntarSalvar(titulo, JogoEmAndamento(m_) && m_.Alterado, m_.Retorno, m_.NomeDefinido,
+                                [this] { menuArquivoSalvar_Click(); });
 }
 
 void Tessalyne::Form_Unload(bool& Cancel) {

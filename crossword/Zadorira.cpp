@@ -357,7 +357,7 @@ void Zadorira::AjustarTela() {
         if (TelaPequena)
             resize(tamanho);
         else
-            setFixedSize(tamanho);
+            ctl::FixarJanela(*this, tamanho);
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;

@@ -170,7 +170,7 @@ void frmDazove::AtualizarJanela() { Fundo->Refresh(); }
 void frmDazove::Form_Load() {
     LerCFG(modulo_);
     adjustSize();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     const plat::Screen& tela = *plat::Current().screen;
     move((tela.WidthPixels() - LarguraExterna) / 2, (tela.HeightPixels() - AlturaExterna) / 2);
     picHora->SetBackColor(Fundo->BackColor());

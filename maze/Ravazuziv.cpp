@@ -100,7 +100,7 @@ bool Ravazuziv::Form_Load() {
     if (!LerArquivo(modulo_)) return false;
     CheckMenu();
     PintarCaminho();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     if (telaPequena) {
         showMaximized();
     } else {

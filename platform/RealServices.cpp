@@ -212,6 +212,21 @@ namespace {
 
 // Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
 // from the event loop and goes.
+constexpr char kCentradoNoDono[] = "zzCentradoNoDono";
+
+// Centres a dialog that has no place of its own on its owner's window, frame on frame: the toolkit's own
+// centring puts the dialog's frame on the owner's inside and so stands it a caption's height too high.
+void CentrarNoDono(QWidget& dialogo, const QWidget& dono) {
+    const QWidget& janela = *dono.window();
+    const QRect fora = janela.frameGeometry(), dentro = janela.geometry();
+    // Not yet framed, the dialog takes the owner's frame widths.
+    const QSize moldura(fora.width() - dentro.width(), fora.height() - dentro.height());
+    const QSize tamanho = dialogo.size() + moldura;
+    const QPoint centro = fora.topLeft() + QPoint(fora.width() / 2, fora.height() / 2);
+    dialogo.move(centro - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    dialogo.setProperty(kCentradoNoDono, true);
+}
+
 class RealDialogs : public Dialogs {
 public:
     int MsgBox(const QString& prompt, int flags, const QString& title) override {
@@ -296,6 +311,10 @@ public:
         if (owner && window->parentWidget() != owner && window->isWindow()) {
             window->setParent(owner, window->windowFlags() | Qt::Dialog);
         }
+        // A dialog placed here before is placed again: its owner may have moved since.
+        if (owner && window->isWindow() &&
+            (!window->testAttribute(Qt::WA_Moved) || window->property(kCentradoNoDono).toBool()))
+            CentrarNoDono(*window, *owner);
         if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
         // A plain widget: modal to the application until it is hidden.
         window->setWindowModality(Qt::ApplicationModal);

@@ -14,6 +14,7 @@
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/Recurso.h"
+#include "controls/SalvarJogo.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -197,17 +198,8 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
 }
 
 bool CacaRuvuzeze::PerguntarSalvar(const QString& titulo) {
-    if (!(modulo_.JogoIniciado && modulo_.Alterado)) return true;
-    const int resposta =
-        plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"), plat::vbQuestion | plat::vbYesNoCancel, titulo);
-    modulo_.Retorno = resposta;
-    if (resposta == plat::vbCancel) return false;
-    if (resposta == plat::vbYes) {
-        modulo_.NomeDefinido = true;
-        menuArquivoSalvar_Click();
-        return modulo_.NomeDefinido;
-    }
-    return true;
+    return ctl::PerguntarSalvar(titulo, modulo_.JogoIniciado && modulo_.Alterado, modulo_.Retorno,
+                                modulo_.NomeDefinido, [this] { menuArquivoSalvar_Click(); });
 }
 
 CommonDialogCls& CacaRuvuzeze::Dialogo() {

@@ -20,6 +20,7 @@
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/frmGerar.h"
 #include "jigsaw/frmPreview.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Registro.h"
@@ -705,6 +706,7 @@ TEST_F(Janela, TheOptionsDialogAndThePreviewHaveACloseBoxOnly) {
         EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(plat::TemSoBotaoFechar(*w)) << "the window type the window managers read as a close box only";
     }
     p->close();
 }
