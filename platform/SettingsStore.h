@@ -61,6 +61,9 @@ public:
         std::vector<Section> sections;
         QHash<QString, qsizetype> index;  // case-folded application and section to its place in sections
     };
+    // The file's text as its sections, and back; lines that are neither a section of ours nor a key are skipped.
+    static Document Parse(const QString& text);
+    static QString Serialize(const Document& document);
 
 private:
     // What identifies one version of the file: a rename gives a new inode, an edit a new size or time.
