@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "blockpuzzle/Jogada.h"
 #include "blockpuzzle/Pecas.h"
 #include "controls/SalvarJogo.h"
 #include "platform/ArquivoPequeno.h"
@@ -107,15 +108,44 @@ bool SolucaoCoerente(const Grade& s) {
     return refeita == s;
 }
 
+// Under every piece of the solution the symbols its kind shows (a domino either way round), so that every piece
+// can be placed; all zero in a puzzle without symbols or without a solution.
+bool SimbolosCoerentes(const JogoTSY& j) {
+    bool vazia = true;
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r) vazia = vazia && j.Solucao[I(c)][I(r)] == 0;
+    if (!j.ExibirSimbolosJogo || vazia) {
+        for (int c = 1; c <= Colunas; ++c)
+            for (int r = 1; r <= Linhas; ++r)
+                if (j.GradeSimbolos[I(c)][I(r)] != 0) return false;
+        return true;
+    }
+    for (int c = 1; c <= Colunas; ++c)
+        for (int r = 1; r <= Linhas; ++r) {
+            const int codigo = j.Solucao[I(c)][I(r)];
+            if (codigo == CodigoOutraCelula) continue;
+            int tipo = 0, origem = c;
+            PecaDaAncora(codigo, c, r, tipo, origem);
+            // The 2 x 2 window from the origin, in the order SimbolosExigidos gives: TL, TR, BR, BL.
+            const int janela[4][2] = {{origem, r}, {origem + 1, r}, {origem + 1, r + 1}, {origem, r + 1}};
+            const auto coincide = [&](bool invertidos) {
+                const std::array<int, 4> exigidos = SimbolosExigidos(tipo, invertidos);
+                for (size_t i = 0; i < 4; ++i)
+                    if (exigidos[i] != 0 && j.GradeSimbolos[I(janela[i][0])][I(janela[i][1])] != exigidos[i]) return false;
+                return true;
+            };
+            if (!coincide(false) && !((tipo == 1 || tipo == 2) && coincide(true))) return false;
+        }
+    return true;
+}
+
 bool Consistente(const JogoTSY& j) {
     if (j.Nivel < 1 || j.Nivel > 3 || !std::isfinite(j.SegundosDecorridos)) return false;
     const bool encerrado = j.ClassesRestantes[1] == 0 && j.ClassesRestantes[2] == 0 && j.ClassesRestantes[3] == 0 &&
                            j.SegundosDecorridos > SegundosAnulados;
     if (!MontagemCoerente(j) && !(encerrado && MontagemEncerrada(j))) return false;
     if (!SolucaoCoerente(j.Solucao)) return false;
-    for (int c = 1; c <= Colunas; ++c)
-        for (int r = 1; r <= Linhas; ++r)
-            if (j.GradeSimbolos[I(c)][I(r)] > 3) return false;
+    if (!SimbolosCoerentes(j)) return false;
     const auto& o = j.OrdemSimbolos;
     if (o[1] > 3 || o[2] > 3 || o[3] > 3 || o[1] == o[2] || o[1] == o[3] || o[2] == o[3]) return false;
     for (size_t t = 1; t <= 9; ++t) {

@@ -62,7 +62,8 @@ struct LeituraTSY {
 };
 
 // Checks the signature, then the whole array: every type code, the level, the pieces on the board as drawing
-// them from their anchors gives, the solution as a tiling, the symbols, the locked pieces and the clock.
+// them from their anchors gives, the solution as a tiling, the symbols its pieces show, the locked pieces and the
+// clock.
 // Never throws.
 LeituraTSY DecodificarTSY(QByteArrayView bytes);
 // The same from a file; a file that cannot be read counts as damaged.

@@ -56,14 +56,15 @@ bool LerConfiguracao(ModTessalyne& m) {
             ctl::ErroLerConfiguracao(TituloPrograma);
             return false;
         }
+        ctl::AnotarLido(NomeAplicativo, TituloPrograma, item.chave, Texto(item));
     }
     return true;
 }
 
 bool SalvarConfiguracao(ModTessalyne& m) {
-    for (const ItemConfiguracao& item : TabelaConfiguracao(m))
-        if (!ctl::GravarTexto(NomeAplicativo, TituloPrograma, item.chave, Texto(item))) return false;
-    return true;
+    std::vector<std::pair<QString, QString>> valores;
+    for (const ItemConfiguracao& item : TabelaConfiguracao(m)) valores.emplace_back(item.chave, Texto(item));
+    return ctl::GravarAlterados(NomeAplicativo, TituloPrograma, valores);
 }
 
 }  // namespace tessalyne

@@ -191,6 +191,12 @@ void Personalizar::Inesperado() {
                                                plat::vbCritical | plat::vbOKOnly, TituloMensagens);
 }
 
+void Personalizar::Reativar() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+}
+
 void Personalizar::HabilitarAplicar() {
     if (!Command2->isEnabled()) Command2->setEnabled(true);
 }
@@ -214,6 +220,7 @@ void Personalizar::Picture1_MouseDown(int Index, int Button, double X, double Y)
         if (Button == plat::vbLeftButton) {
             const QString caminho = principal_.Dialogo().GetOpenName(QStringLiteral("Abrir Figura"), FiltroFiguras,
                                                                      FiguraEditada[i + 1], this);
+            Reativar();
             if (caminho.isEmpty()) return;
             try {
                 Picture1[i]->SetPicture(CarregarFigura(caminho, Picture1[i]->BackColor()));
@@ -254,6 +261,7 @@ void Personalizar::Picture2_Click(int Index) {
     HabilitarAplicar();
     const size_t i = I(Index);
     const std::int32_t cor = principal_.Dialogo().PickColor(Cor(MascaraEditada[i + 1]), this);
+    Reativar();
     if (cor == -1) return;
     MascaraEditada[i + 1] = cor;
     Picture2[i]->SetBackColor(Cor(cor));

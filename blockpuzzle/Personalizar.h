@@ -52,6 +52,9 @@ protected:
 
 private:
     void HabilitarAplicar();
+    // Back to the front with the focus after a file or colour dialog: the window manager hands it to the disabled
+    // main window otherwise, where no key reaches anything.
+    void Reativar();
     // Figure i's box on colour cor, its file drawn over it again (a metafile takes the new colour too).
     void FundoDaFigura(int i, std::int32_t cor);
     void Inesperado();

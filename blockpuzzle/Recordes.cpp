@@ -2,6 +2,8 @@
 #include "blockpuzzle/Recordes.h"
 
 #include <array>
+#include <exception>
+#include <optional>
 
 #include "controls/ConfiguracaoPrograma.h"
 #include "controls/TabelaRecordes.h"
@@ -30,17 +32,46 @@ bool LerRecordes(ModTessalyne& m) {
     return true;
 }
 
-bool SalvarRecordes(const ModTessalyne& m, QString& motivo) {
-    for (int n = 1; n <= 3; ++n)
-        for (int v = 1; v <= 8; ++v) {
-            const auto in = static_cast<size_t>(n), iv = static_cast<size_t>(v);
-            if (!ctl::GravarTexto(NomeAplicativo, TituloPrograma, ChaveRecordista(n, v), m.Recordistas[in][iv]) ||
-                !ctl::GravarTexto(NomeAplicativo, TituloPrograma, ChaveRecorde(n, v), QString::number(m.Recordes[in][iv]))) {
-                motivo = plat::Current().settings->LastError();
-                return false;
+bool GravarRecorde(ModTessalyne& m, int nivel, int variante, const QString& nome, std::int32_t segundos,
+                   QString& motivo) {
+    using Valores = plat::Settings::SettingsValues;
+    const QString chaveNome = ChaveRecordista(nivel, variante), chaveTempo = ChaveRecorde(nivel, variante);
+    QString nomeGuardado = nome;
+    std::int32_t tempoGuardado = segundos;
+    const auto mudar = [&](const Valores& atual) {
+        const auto valor = [&](const QString& chave) -> std::optional<QString> {
+            for (const auto& [k, v] : atual)
+                if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+            return std::nullopt;
+        };
+        // Another copy may have stored a record of this level and variant since this one read the table.
+        std::int32_t tempo = RecordePadrao;
+        if (const auto texto = valor(chaveTempo)) {
+            try {
+                tempo = ctl::detalhe::ParaLong(*texto);
+            } catch (const std::exception&) {
+                tempo = RecordePadrao;
             }
         }
-    return true;
+        if (segundos < tempo) {
+            nomeGuardado = nome;
+            tempoGuardado = segundos;
+            return Valores{{chaveNome, nome}, {chaveTempo, QString::number(segundos)}};
+        }
+        nomeGuardado = valor(chaveNome).value_or(RecordistaPadrao);
+        tempoGuardado = tempo;
+        return Valores{};
+    };
+    const bool ok = plat::Current().settings->UpdateSettings(NomeAplicativo, TituloPrograma, mudar);
+    if (!ok) {
+        // Kept for this run's hall of fame all the same.
+        nomeGuardado = nome;
+        tempoGuardado = segundos;
+        motivo = plat::Current().settings->LastError();
+    }
+    m.Recordistas[static_cast<size_t>(nivel)][static_cast<size_t>(variante)] = nomeGuardado;
+    m.Recordes[static_cast<size_t>(nivel)][static_cast<size_t>(variante)] = tempoGuardado;
+    return ok;
 }
 
 QString Avaliacao(std::int64_t segundos) { return ctl::AvaliarTempo(segundos, {6, 10, 20, 60}); }

@@ -18,8 +18,12 @@ QString ChaveRecordista(int nivel, int variante);
 QString ChaveRecorde(int nivel, int variante);
 // LerRecordes: false when the store cannot be read or a time is not a number (the table then half read).
 bool LerRecordes(ModTessalyne& m);
-// SalvarRecordes: all 48 values; false at the first refused write, motivo then the store's reason.
-bool SalvarRecordes(const ModTessalyne& m, QString& motivo);
+// GravarRecorde: stores a record of one level and variant as another running copy may have left the table:
+// under the store's lock the stored entry is read again and replaced only when segundos is still below it,
+// and only its two keys are written; m's entry then holds what is stored. False when the store could not be
+// written, motivo then the store's reason (m's entry then holds the new record for this run).
+bool GravarRecorde(ModTessalyne& m, int nivel, int variante, const QString& nome, std::int32_t segundos,
+                   QString& motivo);
 
 // The rating by whole minutes: 0-6, 7-10, 11-20, 21-60, above 60.
 QString Avaliacao(std::int64_t segundos);

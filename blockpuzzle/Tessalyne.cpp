@@ -20,8 +20,11 @@
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -94,14 +97,9 @@ plat::PictureBox* Caixa(QWidget* pai, const char* nome, int x, int y, int w, int
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 Tessalyne::Tessalyne(ModTessalyne& modulo) : m_(modulo) {
-    setObjectName(QStringLiteral("Tessalyne"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela) icone.addFile(recursos::Nome(r), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Tessalyne"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
     setFixedSize(sizeHint());
@@ -264,10 +262,13 @@ bool Tessalyne::Form_Load() {
 
     plat::Shell& shell = *servicos.shell;
     if (shell.CommandLine().isEmpty()) {
-        const QString programa = shell.ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",1"));
-        menuArquivoNovo_Click();
+        // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+            ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma,
+                                             programa, QStringLiteral(":/ico/tsy.png"),
+                                             QStringLiteral(":/ico/Tessalyne48.png"));
+        });
+        plat::QuandoPosicionada(this, [this] { menuArquivoNovo_Click(); });
     } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
         GravarRecentes();
     }
@@ -275,17 +276,7 @@ bool Tessalyne::Form_Load() {
 }
 
 void Tessalyne::closeEvent(QCloseEvent* event) {
-    // A window disabled by one of its dialogs refuses to close.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    bool cancelar = false;
-    Form_Unload(cancelar);
-    if (cancelar)
-        event->ignore();
-    else
-        event->accept();
+    ctl::PedidoDeFechar(*this, event, [this](bool& cancelar) { Form_Unload(cancelar); });
 }
 
 bool Tessalyne::PerguntarSalvar(const QString& titulo) {
@@ -308,9 +299,7 @@ void Tessalyne::Form_Unload(bool& Cancel) {
     }
     // A store that refuses the settings is reported; the window still closes. Settings found unreadable and
     // deleted stay deleted.
-    if (!configuracaoExcluida_ && !SalvarConfiguracao(m_))
-        m_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                  TituloAdverte);
+    if (!configuracaoExcluida_ && !SalvarConfiguracao(m_)) ctl::AvisarFalhaGravacao(TituloAdverte, QStringLiteral("Ocorreu um erro inesperado!"));
     ctl::Autor::Descarregar();
     if (ajuda_) ajuda_->close();
     criarNovo_.reset();

@@ -214,11 +214,9 @@ void Tessalyne::FimDoJogo() {
             plat::InputBox(inicio + QStringLiteral("\r\rDigite seu nome aqui:"), QString::fromUtf8("Meus parabéns!"), QString())
                 .trimmed();
         if (!nome.isEmpty()) {
-            m_.Recordistas[n][iv] = nome;
-            m_.Recordes[n][iv] = static_cast<std::int32_t>(segundos);
             if (hallFama_) hallFama_->close();
             QString motivo;
-            if (!SalvarRecordes(m_, motivo))
+            if (!GravarRecorde(m_, m_.Nivel, v, nome, static_cast<std::int32_t>(segundos), motivo))
                 m_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\r") + motivo,
                                           plat::vbCritical | plat::vbOKOnly, TituloAdverte);
         }

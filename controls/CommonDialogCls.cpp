@@ -59,7 +59,7 @@ plat::FontSpec& CommonDialogCls::Font() {
 void CommonDialogCls::SetFont(const plat::FontSpec& New_Font) { font_ = New_Font; }
 
 plat::FileDialogRequest CommonDialogCls::Pedido(const QString& WindowTitle, const QString& FilterStr,
-                                                const QString& DefaultFileName) {
+                                                const QString& DefaultFileName, QWidget* hwndOwner) {
     if (pasta_.isEmpty()) pasta_ = QDir::currentPath();
     plat::FileDialogRequest r;
     r.title = WindowTitle;
@@ -67,6 +67,7 @@ plat::FileDialogRequest CommonDialogCls::Pedido(const QString& WindowTitle, cons
     r.filterIndex = 1;
     r.initialDir = pasta_;
     r.initialName = DefaultFileName.trimmed();
+    r.owner = hwndOwner;
     return r;
 }
 
@@ -78,7 +79,7 @@ QString CommonDialogCls::Escolhido(const QString& caminho) {
 
 QString CommonDialogCls::GetSaveName(const QString& WindowTitle, const QString& FilterStr, const QString& DefExt,
                                      const QString& DefaultFileName, QWidget* hwndOwner) {
-    plat::FileDialogRequest r = Pedido(WindowTitle, FilterStr, DefaultFileName);
+    plat::FileDialogRequest r = Pedido(WindowTitle, FilterStr, DefaultFileName, hwndOwner);
     r.defaultExt = DefExt;
     r.overwritePrompt = true;
     QString caminho = plat::Current().dialogs->GetSaveFileName(r);
@@ -96,7 +97,7 @@ QString CommonDialogCls::GetSaveName(const QString& WindowTitle, const QString& 
 
 QString CommonDialogCls::GetOpenName(const QString& WindowTitle, const QString& FilterStr,
                                      const QString& DefaultFileName, QWidget* hwndOwner) {
-    plat::FileDialogRequest r = Pedido(WindowTitle, FilterStr, DefaultFileName);
+    plat::FileDialogRequest r = Pedido(WindowTitle, FilterStr, DefaultFileName, hwndOwner);
     r.mustExist = true;
     return Escolhido(plat::Current().dialogs->GetOpenFileName(r));
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     plat::FileDialogRequest Pedido(const QString& WindowTitle, const QString& FilterStr,
-                                   const QString& DefaultFileName);
+                                   const QString& DefaultFileName, QWidget* hwndOwner);
     QString Escolhido(const QString& caminho);
 
     std::optional<plat::FontSpec> font_;

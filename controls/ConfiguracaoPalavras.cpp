@@ -87,7 +87,7 @@ bool SalvarCFG(const ModuloPalavras& modulo, const JogoDePalavras& jogo) {
 
 bool SalvarCFGAvisando(const ModuloPalavras& modulo, const JogoDePalavras& jogo) {
     if (SalvarCFG(modulo, jogo)) return true;
-    plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, jogo.titulo);
+    AvisarFalhaGravacao(jogo.titulo, QStringLiteral("Ocorreu um erro inesperado!"));
     return false;
 }
 

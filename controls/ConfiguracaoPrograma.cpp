@@ -74,6 +74,17 @@ bool GravarTexto(const QString& aplicativo, const QString& secao, const QString&
     return Escreveu([&] { return plat::SaveSetting(aplicativo, secao, chave, texto); });
 }
 
+void AnotarLido(const QString& aplicativo, const QString& secao, const QString& chave, const QString& texto) {
+    plat::Current().settings->NoteRead(aplicativo, secao, chave, texto);
+}
+
+bool GravarAlterados(const QString& aplicativo, const QString& secao,
+                     const std::vector<std::pair<QString, QString>>& valores) {
+    return Escreveu([&] { return plat::Current().settings->SaveChangedSettings(aplicativo, secao, valores); });
+}
+
+void AvisarFalhaGravacao(const QString& titulo, const QString& texto) { plat::ReportSettingsWriteFailure(titulo, texto); }
+
 namespace detalhe {
 std::uint8_t ParaByte(const QString& texto) { return plat::CByte(TextoParaDouble(texto)); }
 std::int16_t ParaInteger(const QString& texto) { return plat::CInt(TextoParaDouble(texto)); }

@@ -8,7 +8,9 @@
 #include <exception>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace ctl {
 
@@ -49,13 +51,20 @@ QString TextoDoCampo(const Modulo& modulo, const typename ItemConfiguracao<Modul
 template <class Modulo>
 bool CampoDoTexto(Modulo& modulo, const typename ItemConfiguracao<Modulo>::Campo& campo, const QString& texto);
 
+// Reads one setting into its field and notes the value as this run's own (what a later write compares with);
+// false, the field unchanged, when the store cannot be read or the text does not convert.
+template <class Modulo>
+bool LerItem(Modulo& modulo, const ItemConfiguracao<Modulo>& item, const QString& secao,
+             const QString& aplicativo = NomeAplicativo);
+
 // Reads every setting of the table, in its order, into `modulo`. On any failure (a store that cannot be read, a
 // text that does not convert) applies ErroLerConfiguracao and returns false: nothing more may run then.
 template <class Modulo>
 bool LerConfiguracao(Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                      const QString& aplicativo = NomeAplicativo);
-// Writes every setting of the table, in its order; false at the first write that fails (the rest is not tried),
-// for the caller to report.
+// Writes the table as one change: every setting, in its order, on a first start; after that only the settings
+// whose value this run changed (GravarAlterados). False when the store could not be written, for the caller
+// to report (AvisarFalhaGravacao).
 template <class Modulo>
 bool GravarConfiguracao(const Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                         const QString& aplicativo = NomeAplicativo);
@@ -67,6 +76,16 @@ bool ArquivoIlegivel();
 bool LerTexto(const QString& aplicativo, const QString& secao, const QString& chave, const QString& padrao,
               QString& texto);
 bool GravarTexto(const QString& aplicativo, const QString& secao, const QString& chave, const QString& texto);
+// The value of a table's key as this run read it (after conversion), for GravarAlterados to compare with.
+void AnotarLido(const QString& aplicativo, const QString& secao, const QString& chave, const QString& texto);
+// Writes a settings table (key and text, in the table's order) through the store's rule for tables: every key
+// while the section holds none of them, otherwise only the keys whose text differs from what this run read or
+// last wrote. False when the store could not be written.
+bool GravarAlterados(const QString& aplicativo, const QString& secao,
+                     const std::vector<std::pair<QString, QString>>& valores);
+// The suite's one report of a failed settings write: texto (the program's own; empty for "Não foi possível
+// gravar as configurações!"), two line breaks, the store's path and the reason; once a run; the program goes on.
+void AvisarFalhaGravacao(const QString& titulo, const QString& texto = QString());
 
 // ---- implementation of the templates ----
 
@@ -112,13 +131,22 @@ bool CampoDoTexto(Modulo& modulo, const typename ItemConfiguracao<Modulo>::Campo
 }
 
 template <class Modulo>
+bool LerItem(Modulo& modulo, const ItemConfiguracao<Modulo>& item, const QString& secao, const QString& aplicativo) {
+    QString texto;
+    if (!LerTexto(aplicativo, secao, item.chave, item.padrao, texto)) return false;
+    const bool ok = CampoDoTexto(modulo, item.campo, texto);
+    // A text that does not convert is noted as it stands, so that the value put in its place is written.
+    AnotarLido(aplicativo, secao, item.chave, ok ? TextoDoCampo(modulo, item.campo) : texto);
+    return ok;
+}
+
+template <class Modulo>
 bool LerConfiguracao(Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                      const QString& aplicativo) {
     // An unreadable file answers every key with its default; deleting its section would do nothing.
     ArquivoIlegivel();
     for (const ItemConfiguracao<Modulo>& item : tabela) {
-        QString texto;
-        if (!LerTexto(aplicativo, secao, item.chave, item.padrao, texto) || !CampoDoTexto(modulo, item.campo, texto)) {
+        if (!LerItem(modulo, item, secao, aplicativo)) {
             ErroLerConfiguracao(secao, aplicativo);
             return false;
         }
@@ -129,9 +157,9 @@ bool LerConfiguracao(Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> t
 template <class Modulo>
 bool GravarConfiguracao(const Modulo& modulo, std::span<const ItemConfiguracao<Modulo>> tabela, const QString& secao,
                         const QString& aplicativo) {
-    for (const ItemConfiguracao<Modulo>& item : tabela)
-        if (!GravarTexto(aplicativo, secao, item.chave, TextoDoCampo(modulo, item.campo))) return false;
-    return true;
+    std::vector<std::pair<QString, QString>> valores;
+    for (const ItemConfiguracao<Modulo>& item : tabela) valores.emplace_back(item.chave, TextoDoCampo(modulo, item.campo));
+    return GravarAlterados(aplicativo, secao, valores);
 }
 
 }  // namespace ctl

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Services.h"
@@ -44,29 +46,6 @@ QString NomeDoPrograma(const QString& comando) {
 QString SemControles(QString texto) {
     texto.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
     return texto;
-}
-
-QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QString& descricao,
-                      const QString& icone = QString()) {
-    QByteArray xml;
-    QXmlStreamWriter w(&xml);
-    w.setAutoFormatting(true);
-    w.writeStartDocument();
-    w.writeStartElement("mime-info");
-    w.writeDefaultNamespace("http://www.freedesktop.org/standards/shared-mime-info");
-    w.writeStartElement("mime-type");
-    w.writeAttribute("type", tipo);
-    w.writeTextElement("comment", SemControles(descricao));
-    w.writeEmptyElement("glob");
-    w.writeAttribute("pattern", "*." + extensao);
-    if (!icone.isEmpty()) {
-        w.writeEmptyElement("icon");
-        w.writeAttribute("name", icone);
-    }
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return xml;
 }
 
 // A desktop entry value: backslash and line breaks escaped so the entry stays one line.
@@ -136,17 +115,25 @@ bool Atualizar(const QString& caminho, const QByteArray& conteudo, bool* mudou) 
 
 constexpr int kTamanhosIcone[] = {16, 22, 24, 32, 48};
 
-// The picture at each theme size: the icon file's own drawing of that size when it has one, else the
-// 48-pixel picture scaled.
+// The picture at each theme size: a drawing of that size when the picture (an icon file holds several) or the
+// icon file of the same name beside it has one, else the largest drawing scaled.
 QList<QPair<int, QByteArray>> IconesPng(const QString& figura) {
-    const QImage grande(figura);
-    if (grande.isNull()) return {};
     QList<QImage> desenhadas;
-    QImageReader leitor(QFileInfo(figura).path() + "/" + QFileInfo(figura).completeBaseName() + ".ico");
-    for (int i = 0; i < leitor.imageCount() && leitor.jumpToImage(i); ++i) desenhadas << leitor.read();
+    const QFileInfo info(figura);
+    for (const QString& arquivo : {figura, info.path() + "/" + info.completeBaseName() + ".ico"}) {
+        QImageReader leitor(arquivo);
+        for (int i = 0; i < std::max(1, leitor.imageCount()) && (i == 0 || leitor.jumpToImage(i)); ++i) {
+            const QImage d = leitor.read();
+            if (!d.isNull()) desenhadas << d;
+        }
+        if (desenhadas.isEmpty()) return {};  // no picture at all: the icon file alone is not enough
+    }
+    QImage grande = desenhadas.front();
+    for (const QImage& d : desenhadas)
+        if (d.width() > grande.width()) grande = d;
     QList<QPair<int, QByteArray>> icones;
     for (const int lado : kTamanhosIcone) {
-        QImage imagem = grande.size() == QSize(lado, lado) ? grande : QImage();
+        QImage imagem;
         for (const QImage& d : desenhadas)
             if (imagem.isNull() && d.size() == QSize(lado, lado)) imagem = d;
         if (imagem.isNull()) imagem = grande.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -159,7 +146,41 @@ QList<QPair<int, QByteArray>> IconesPng(const QString& figura) {
     return icones;
 }
 
-// Installs the picture as `nome` in the user's hicolor theme, in `contexto` ("apps" or "mimetypes").
+}  // namespace
+
+QByteArray PacoteMime(const QString& tipo, const QString& extensao, const QString& descricao, const QString& icone) {
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("mime-info");
+    w.writeDefaultNamespace("http://www.freedesktop.org/standards/shared-mime-info");
+    w.writeStartElement("mime-type");
+    w.writeAttribute("type", tipo);
+    w.writeTextElement("comment", SemControles(descricao));
+    w.writeEmptyElement("glob");
+    w.writeAttribute("pattern", "*." + extensao);
+    if (!icone.isEmpty()) {
+        w.writeEmptyElement("icon");
+        w.writeAttribute("name", icone);
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return xml;
+}
+
+QString TipoMime(const QString& comando, const QString& extensao) {
+    return "application/x-" + NomeDoPrograma(comando) + "-" + extensao.toLower();
+}
+
+// The theme's name for a type's icon is the type with its slash as a dash.
+QString IconeDoTipo(const QString& comando, const QString& extensao) {
+    return TipoMime(comando, extensao).replace('/', '-');
+}
+
+QString IconeDoPrograma(const QString& comando) { return kPrefixo + NomeDoPrograma(comando); }
+
 bool InstalarIcone(const QString& dados, const QString& contexto, const QString& nome, const QString& figura,
                    bool* mudou) {
     const QList<QPair<int, QByteArray>> icones = IconesPng(figura);
@@ -174,8 +195,6 @@ bool InstalarIcone(const QString& dados, const QString& contexto, const QString&
     return true;
 }
 
-}  // namespace
-
 bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, const QString& iconePrograma) {
     plat::Shell& shell = *plat::Current().shell;
     const QString programa = NomeDoPrograma(comando);
@@ -183,6 +202,7 @@ bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, 
     if (tipos.isEmpty() || programa.isEmpty() || dados.isEmpty()) return false;
     for (const TipoArquivo& t : tipos)
         if (!ExtensaoValida(t.extensao)) return false;
+    if (shell.Installed()) return true;
 
     const QString pastaMime = dados + "/mime";
     const QString pastaAplicativos = dados + "/applications";
@@ -193,9 +213,8 @@ bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, 
     const QString entrada = pastaAplicativos + "/" + kPrefixo + programa + ".desktop";
     QStringList registrados = TiposDaEntrada(LerArquivo(entrada));
     for (const TipoArquivo& t : tipos) {
-        const QString tipo = "application/x-" + programa + "-" + t.extensao.toLower();
-        // The theme's name for a type's icon is the type with its slash as a dash.
-        QString icone = QString(tipo).replace('/', '-');
+        const QString tipo = TipoMime(comando, t.extensao);
+        QString icone = IconeDoTipo(comando, t.extensao);
         if (t.icone.isEmpty() || !InstalarIcone(dados, "mimetypes", icone, t.icone, &iconesMudaram)) icone.clear();
         const QString pacote = pastaMime + "/packages/" + kPrefixo + programa + "-" + t.extensao.toLower() + ".xml";
         bool mudou = false;
@@ -203,7 +222,9 @@ bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, 
         mimeMudou = mimeMudou || mudou;
         if (!registrados.contains(tipo)) registrados << tipo;
     }
-    QString iconeEntrada = kPrefixo + programa;
+    // An entry naming types the desktop cannot know is not written.
+    if (!ok) return false;
+    QString iconeEntrada = IconeDoPrograma(comando);
     if (iconePrograma.isEmpty() || !InstalarIcone(dados, "apps", iconeEntrada, iconePrograma, &iconesMudaram))
         iconeEntrada.clear();
     bool entradaMudou = false;
@@ -216,30 +237,8 @@ bool AssociarExtensoes(const QList<TipoArquivo>& tipos, const QString& comando, 
 }
 
 bool AssociarExtensao(const QString& extensao, const QString& descricao, const QString& comando,
-                      const QString& icone) {
-    plat::Shell& shell = *plat::Current().shell;
-    const QString programa = NomeDoPrograma(comando);
-    const QString dados = shell.DataHome();
-    if (!ExtensaoValida(extensao) || programa.isEmpty() || dados.isEmpty()) return false;
-
-    const QString tipo = "application/x-" + programa + "-" + extensao.toLower();
-    const QString pastaMime = dados + "/mime";
-    const QString pastaAplicativos = dados + "/applications";
-
-    bool mimeMudou = false;
-    const QString pacote = pastaMime + "/packages/" + kPrefixo + programa + "-" + extensao.toLower() + ".xml";
-    if (!Atualizar(pacote, PacoteMime(tipo, extensao, descricao), &mimeMudou)) return false;
-
-    const QString entrada = pastaAplicativos + "/" + kPrefixo + programa + ".desktop";
-    QStringList tipos = TiposDaEntrada(LerArquivo(entrada));
-    if (!tipos.contains(tipo)) tipos << tipo;
-    bool entradaMudou = false;
-    const bool gravou = Atualizar(entrada, EntradaDesktop(comando, tipos), &entradaMudou);
-
-    // The desktop reads the caches, not the files; the tools may be missing, and then nothing more is done.
-    if (mimeMudou) shell.RunProgram("update-mime-database", {pastaMime});
-    if (entradaMudou) shell.RunProgram("update-desktop-database", {pastaAplicativos});
-    return gravou;
+                      const QString& icone, const QString& iconePrograma) {
+    return AssociarExtensoes({{extensao, descricao, icone}}, comando, iconePrograma);
 }
 
 QString NomeLongo(const QString& caminho) {

@@ -129,6 +129,9 @@ void NovoJogo::Form_Load() {
             break;
         }
     if (jogo_.exigeDoisNomes) VerOK();
+    // The dialog opens on the first control of its tab order that can take the focus: OK, or Sair while OK waits
+    // for a second name.
+    (Command1->isEnabled() ? Command1 : Command2)->setFocus();
 }
 
 void NovoJogo::Text1_Change(int) {

@@ -21,7 +21,7 @@ bool SomRecurso::Tocar(const QString& nome, const QString& tipo) {
         const std::int64_t agora = plat::Current().clock->MonotonicMs();
         if (!opcoes_.cortar && agora < fimDoSom_) return false;
         if (!plat::Current().sound->Play(bytesCache_)) {
-            Falhou();
+            if (opcoes_.falha != FalhaSom::AvisarSeFaltar) Falhou();
             return false;
         }
         fimDoSom_ = agora + DuracaoWavMs(bytesCache_);
@@ -35,7 +35,7 @@ bool SomRecurso::Tocar(const QString& nome, const QString& tipo) {
 void SomRecurso::Falhou() {
     if (opcoes_.falha == FalhaSom::Ignorar) return;
     int resposta = 0;
-    if (opcoes_.falha == FalhaSom::Avisar)
+    if (opcoes_.falha == FalhaSom::Avisar || opcoes_.falha == FalhaSom::AvisarSeFaltar)
         resposta = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
                                 QStringLiteral("Som"));
     ligado_ = false;

@@ -14,6 +14,9 @@ enum class FalhaSom {
     Ignorar,    // nothing; the next sound is tried again
     Silenciar,  // sound off for the rest of the run, no message
     Avisar,     // "Ocorreu um erro inesperado!" (critical, title "Som"), then sound off
+    // The message and sound off as Avisar for a resource that cannot be loaded; a play the Sound service refuses
+    // (no output device) is lost without a word, and the next sound is tried again.
+    AvisarSeFaltar,
 };
 
 struct OpcoesSom {

@@ -12,14 +12,15 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Records.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
 namespace zadorira {
 
-QString CaminhoArquivoRuvuzeze() {
-    return QDir(plat::Current().shell->ProgramFolder()).filePath(QStringLiteral("Zadorira.dat"));
-}
+QString CaminhoArquivoRuvuzeze() { return plat::ArquivoDoPrograma(QStringLiteral("Zadorira.dat")); }
+
+QString CaminhoGravavelRuvuzeze() { return plat::ArquivoDoJogador(QStringLiteral("Zadorira.dat")); }
 
 double QuocienteRegistros(std::int64_t bytes) { return static_cast<double>(bytes) / TamanhoRegistro; }
 

@@ -21,8 +21,10 @@ constexpr int LimiteDica = 32;
 // Record numbers are the runtime's 16-bit integers.
 constexpr int MaximoRegistros = 32767;
 
-// The word file in the program's folder.
+// The word file the games are made from: the player's copy when there is one, else the shipped file.
 QString CaminhoArquivoRuvuzeze();
+// The word file the editor, the import and the restore write: the player's own.
+QString CaminhoGravavelRuvuzeze();
 
 // The suite's word alphabet and its filter.
 using ctl::FiltrarPalavra;

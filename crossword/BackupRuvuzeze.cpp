@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +17,7 @@
 #include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/EditarRuvuzeze.h"
 #include "platform/ArquivoPequeno.h"
+#include "platform/MotivoErro.h"
 #include "platform/Records.h"
 #include "platform/Services.h"
 
@@ -37,7 +37,7 @@ void Repintar(QWidget* janela) {
 
 std::filesystem::path Caminho(const QString& caminho) { return std::filesystem::path(QFile::encodeName(caminho).toStdString()); }
 
-QString TextoDoErro(int numero) { return QString::fromLocal8Bit(std::strerror(numero)); }
+QString TextoDoErro(int numero) { return plat::MotivoDoErro(numero); }
 
 // Why an existing backup could not be replaced, or nothing when it can.
 QString MotivoNaoSubstituivel(const QString& destino) {
@@ -52,7 +52,7 @@ QString MotivoNaoSubstituivel(const QString& destino) {
 QString NomeTemporario(const QString& arquivo, QString& motivo) {
     QTemporaryFile reserva(arquivo + QStringLiteral(".XXXXXX"));
     if (!reserva.open()) {
-        motivo = reserva.errorString();
+        motivo = TextoDoErro(errno ? errno : EIO);
         return {};
     }
     // The archiver asks before replacing a file, so the name is handed over free.
@@ -107,7 +107,7 @@ void menuEditarRuvuzezeImportar_Click(ZadoriraModulo& modulo, CommonDialogCls& d
     if (origem.isEmpty()) return;
     Repintar(janela);
 
-    const QString arquivo = CaminhoArquivoRuvuzeze();
+    const QString arquivo = CaminhoGravavelRuvuzeze();
     const auto naoSubstituiu = [&](const QString& motivo) {
         plat::MsgBox("Não foi possível substituir o arquivo!" + QString(2, CR) + motivo, plat::vbOKOnly | plat::vbExclamation,
                      titulo);

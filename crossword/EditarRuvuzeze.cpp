@@ -103,7 +103,7 @@ EditarRuvuzeze::~EditarRuvuzeze() { Form_Unload(); }
 bool EditarRuvuzeze::Form_Load() {
     move(1980 / 15, 1860 / 15);
     alterada_ = false;
-    caminho_ = CaminhoArquivoRuvuzeze();
+    caminho_ = CaminhoGravavelRuvuzeze();
     try {
         const bool existia = QFileInfo::exists(caminho_);
         arquivo_ = plat::RecordFile::Open(caminho_, TamanhoRegistro, true);
@@ -424,7 +424,7 @@ void menuEditarRuvuzezeLimpar_Click(ZadoriraModulo& modulo, QWidget* janela) {
                      plat::vbYesNo | plat::vbQuestion, titulo) != plat::vbYes)
         return;
     try {
-        ApagarRuvuzeze(CaminhoArquivoRuvuzeze());
+        ApagarRuvuzeze(CaminhoGravavelRuvuzeze());
     } catch (const plat::Error& erro) {
         plat::MsgBox("Não foi possível apagar todas as palavras do arquivo!" + QString(2, CR) + erro.Description(),
                      plat::vbOKOnly | plat::vbExclamation, titulo);

@@ -210,7 +210,7 @@ bool frmAdicionar::LerArquivo() {
     const QByteArray& bytes = texto.bytes;
 
     // The words go into a copy of the list, which replaces the file in one step once every line is read.
-    const QString caminho = CaminhoArquivoRuvuzeze();
+    const QString caminho = CaminhoGravavelRuvuzeze();
     const bool existia = QFile::exists(caminho);
     plat::RecordFile arquivo;
     try {
@@ -245,7 +245,7 @@ void frmAdicionar::btnOk_Click() {
     if (!LerArquivo()) return;
     Ampulheta ampulheta;
     try {
-        ReorganizarRuvuzeze(CaminhoArquivoRuvuzeze());
+        ReorganizarRuvuzeze(CaminhoGravavelRuvuzeze());
     } catch (const plat::Error& erro) {
         ampulheta.Restaurar();
         Avisar("Não foi possível reorganizar o arquivo de palavras!" + DoisCR + erro.Description(), plat::vbExclamation);

@@ -13,16 +13,20 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/DodorivuzCtl.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/WMFctl.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/DigitarOverlay.h"
 #include "crossword/Respostas.h"
 #include "crossword/assets/Recursos.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -39,28 +43,6 @@ plat::Picture FiguraOuVazia(std::string_view caminho) {
     return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
 }
 
-// Calls back once, at the first paint of the widget it watches, and then goes.
-class VigiaPrimeiraPintura : public QObject {
-public:
-    VigiaPrimeiraPintura(QWidget* vigiado, std::function<void()> aoPintar)
-        : QObject(vigiado), aoPintar_(std::move(aoPintar)) {
-        vigiado->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint && aoPintar_) {
-            objeto->removeEventFilter(this);
-            std::exchange(aoPintar_, nullptr)();
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> aoPintar_;
-};
-
 }  // namespace
 
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
@@ -73,12 +55,8 @@ const QStringList& ItensMenuInicial() {
 }
 
 Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std::make_unique<ctl::DodorivuzCtl>()) {
-    setObjectName(QStringLiteral("Zadorira"));
-    setWindowTitle(QStringLiteral("Zedizovo-Deruvuru"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    const plat::Picture icone = FiguraOuVazia(":/ico/Zadorira.png");
-    if (!icone.IsNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.Image())));
+    ctl::MolduraFixa(*this, QStringLiteral("Zadorira"), QStringLiteral("Zedizovo-Deruvuru"),
+                     QIcon(QPixmap::fromImage(FiguraOuVazia(":/ico/Zadorira.png").Image())));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -199,7 +177,7 @@ bool Zadorira::Form_Load() {
     modulo_.RespostasTopo = 1215;
     modulo_.RespostasEsquerda = 1125;
 
-    const QString bloqueio = ModINI::LerINI(servicos.shell->ProgramFolder() + QStringLiteral("/Zadorira.ini"),
+    const QString bloqueio = ModINI::LerINI(plat::ArquivoDoPrograma(QStringLiteral("Zadorira.ini")),
                                             QStringLiteral("Segurança"), QStringLiteral("Bloqueio"), QStringLiteral("S"));
     modulo_.Bloqueado = plat::UCase(plat::Trim(bloqueio)) == QStringLiteral("S");
     if (modulo_.Bloqueado) {
@@ -257,23 +235,13 @@ void Zadorira::RegistrarTiposDeArquivo() {
 // Registering writes files and starts the desktop's cache tools; a first start shows its window before that.
 void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
     // The watcher belongs to the board, so it goes with the window if the board is never painted.
-    new VigiaPrimeiraPintura(picJogo, [this] { QTimer::singleShot(0, this, &Zadorira::RegistrarTiposDeArquivo); });
+    ctl::DepoisDaPrimeiraPintura(picJogo, [this] { RegistrarTiposDeArquivo(); });
 }
 
 // ---- Shut-down ----
 
 void Zadorira::closeEvent(QCloseEvent* event) {
-    // A window disabled by a running generation refuses to close.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    bool cancelar = false;
-    Form_Unload(cancelar);
-    if (cancelar)
-        event->ignore();
-    else
-        event->accept();
+    ctl::PedidoDeFechar(*this, event, [this](bool& cancelar) { Form_Unload(cancelar); });
 }
 
 void Zadorira::Form_Unload(bool& Cancel) {
@@ -295,9 +263,7 @@ void Zadorira::Form_Unload(bool& Cancel) {
         }
     }
     // The game is saved by now; a settings store that cannot be written is reported and the program still closes.
-    if (!SalvarArquivoConfiguracao(modulo_))
-        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                       TituloPrograma);
+    if (!SalvarArquivoConfiguracao(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     if (modulo_.ComSom) som.Parar();
     for (int i = 1; i <= NumRuvuzeze; ++i) {
         delete lblDica[static_cast<std::size_t>(i)];

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "controls/HotMenuCtl.h"
+#include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
 #include "crossword/Gerador.h"
@@ -67,7 +68,7 @@ void Avisar(ZadoriraModulo& modulo, const QString& texto) {
 }  // namespace
 
 void Zadorira::GerarCruzada() {
-    const QString caminho = plat::Current().shell->ProgramFolder() + QStringLiteral("/Zadorira.dat");
+    const QString caminho = CaminhoArquivoRuvuzeze();
     switch (VerificarArquivoRuvuzeze(caminho)) {
     case EstadoArquivoRuvuzeze::Inexistente:
         Avisar(modulo_, QStringLiteral("O arquivo de palavras não existe!\r\rClique no menu 'Editar - Ruvuzeze - "

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "controls/HotMenuCtl.h"
+#include "controls/PreVisualizacaoTeclas.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/DigitarOverlay.h"
 #include "crossword/Digitacao.h"
@@ -57,19 +58,20 @@ void CorDoRotulo(QLabel& rotulo, plat::OleColor cor, bool negrito) {
     rotulo.adjustSize();
 }
 
-// Sees the window's keys before its controls, as the form's key preview did, and the hint labels' clicks.
+// Sees the window's keys before its controls, through the shared key preview, and the hint labels' clicks.
 class FiltroJogo : public QObject {
 public:
-    explicit FiltroJogo(Zadorira& janela) : QObject(&janela), janela_(janela) { setObjectName(Zadorira::NomeFiltroJogo); }
+    explicit FiltroJogo(Zadorira& janela)
+        : QObject(&janela), janela_(janela),
+          teclas_(janela, [this](int, int, const QKeyEvent& tecla) { return Tecla(tecla); }) {
+        setObjectName(Zadorira::NomeFiltroJogo);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         auto* widget = qobject_cast<QWidget*>(objeto);
         if (!widget || widget->window() != &janela_) return false;
-        if (auto* barra = qobject_cast<QMenuBar*>(widget))
-            return evento->type() == QEvent::KeyPress && TeclaNaBarra(*barra, static_cast<QKeyEvent&>(*evento));
         switch (evento->type()) {
-        case QEvent::KeyPress: return Tecla(static_cast<QKeyEvent&>(*evento));
         case QEvent::MouseButtonRelease:
         case QEvent::Enter: {
             const int indice = IndiceRotulo(objeto);
@@ -85,8 +87,8 @@ protected:
     }
 
 private:
-    // Consumed once handled, so the key is not seen again on its way up to the window.
-    bool Tecla(QKeyEvent& e) {
+    // Used up once handled, so that no control acts on it as well.
+    bool Tecla(const QKeyEvent& e) {
         const int shift = ShiftDe(e.modifiers());
         janela_.Form_KeyDown(e.key(), shift);
         bool tratada = shift == 7 && ReconhecerTeclaDesenvolvedor(e.key(), shift) != TeclaDesenvolvedor::Nenhuma;
@@ -98,17 +100,6 @@ private:
         return tratada;
     }
 
-    // The menu bar keeps the focus after keyboard use when nothing else held it; its arrows, Enter and Escape
-    // stay its own, but a plain letter is the window's, so access letters act only with Alt.
-    bool TeclaNaBarra(QMenuBar& barra, QKeyEvent& e) {
-        if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
-        if (KeyAsciiDe(e) <= 32) return false;
-        barra.clearFocus();
-        janela_.setFocus(Qt::OtherFocusReason);
-        Tecla(e);
-        return true;
-    }
-
     int IndiceRotulo(QObject* objeto) const {
         for (int i = 1; i <= NumRuvuzeze; ++i)
             if (objeto == janela_.lblDica[static_cast<std::size_t>(i)]) return i;
@@ -116,6 +107,7 @@ private:
     }
 
     Zadorira& janela_;
+    ctl::PreVisualizacaoTeclas teclas_;
 };
 
 // The revealed letters painted again in red; the window's own BuscarSocorro, which the settings dialog calls,

@@ -21,10 +21,7 @@ std::span<const ctl::ItemConfiguracao<DazoveModulo>> TabelaConfiguracao() {
 void LerCFG(DazoveModulo& m) {
     ctl::ArquivoIlegivel();
     for (const auto& item : TabelaConfiguracao()) {
-        QString texto;
-        if (!ctl::LerTexto(ctl::NomeAplicativo, SecaoConfiguracao, item.chave, item.padrao, texto) ||
-            !ctl::CampoDoTexto(m, item.campo, texto))
-            ctl::CampoDoTexto(m, item.campo, item.padrao);
+        if (!ctl::LerItem(m, item, SecaoConfiguracao)) ctl::CampoDoTexto(m, item.campo, item.padrao);
     }
     // A level outside 1 to 3 would deal no starting piece and could never be finished.
     if (m.Dificuldade < 1 || m.Dificuldade > 3) m.Dificuldade = 2;

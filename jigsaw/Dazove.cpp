@@ -14,7 +14,12 @@
 #include <algorithm>
 
 #include "controls/Autor.h"
+#include "controls/ConfiguracaoPrograma.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PreVisualizacaoTeclas.h"
+#include "controls/PrimeiraPintura.h"
+#include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "jigsaw/Bandeja.h"
 #include "jigsaw/ConfiguracaoDazove.h"
@@ -37,24 +42,17 @@ constexpr int AlturaExterna = 480;
 // The pictures a level folder may hold.
 const QStringList PadroesFigura = {"*.bmp", "*.ico", "*.cur", "*.rle", "*.wmf", "*.emf", "*.gif", "*.jpg"};
 
-// Sees the window's keys before its controls, as the form's key preview did.
+// Sees the window's keys before its controls, as the form's key preview did: once a key, whatever has the focus.
 class FiltroTeclas : public QObject {
 public:
-    explicit FiltroTeclas(frmDazove& janela) : QObject(&janela), janela_(janela) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return false;
-        auto* widget = qobject_cast<QWidget*>(objeto);
-        if (!widget || widget->window() != &janela_ || qobject_cast<QMenuBar*>(widget) || !janela_.isEnabled())
-            return false;
-        const auto& tecla = static_cast<QKeyEvent&>(*evento);
-        janela_.Form_KeyDown(plat::VirtualKey(&tecla), plat::ShiftCodeOf(tecla.modifiers()));
-        return false;
-    }
+    explicit FiltroTeclas(frmDazove& janela)
+        : QObject(&janela), teclas_(janela, [&janela](int codigo, int shift, const QKeyEvent&) {
+              janela.Form_KeyDown(codigo, shift);
+              return false;
+          }) {}
 
 private:
-    frmDazove& janela_;
+    ctl::PreVisualizacaoTeclas teclas_;
 };
 
 plat::PictureBox* NovaSuperficie(QWidget* pai, const char* nome) {
@@ -74,17 +72,13 @@ QString TituloArquivo(const QString& caminho) { return TituloCurto + " - [" + ca
 
 frmDazove::frmDazove(DazoveModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Ignorar})) {
-    setObjectName(QStringLiteral("frmDazove"));
-    setWindowTitle(TituloPrograma);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(QString::fromUtf8(recursos::IconePrograma.data(), qsizetype(recursos::IconePrograma.size())));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmDazove"), TituloPrograma,
+                     QIcon(ctl::NomeRecurso(recursos::IconePrograma)));
     CriarMenus();
     CriarControles();
     tmrHora.SetInterval(1000);
     tmrHora.SetOnTimer([this] { tmrHora_Timer(); });
-    qApp->installEventFilter(new FiltroTeclas(*this));
+    new FiltroTeclas(*this);
 }
 
 frmDazove::~frmDazove() = default;
@@ -130,42 +124,30 @@ void frmDazove::CriarControles() {
 }
 
 void frmDazove::CriarMenus() {
-    auto item = [this](QMenu* menu, const char* nome, const QString& legenda, QKeySequence atalho = {}) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("mnuJogo"));
+    QMenu* jogo = ctl::MenuDaBarra(*this, "mnuJogo", QStringLiteral("&Jogo"));
     connect(jogo, &QMenu::aboutToShow, this, &frmDazove::mnuJogo_Click);
-    connect(item(jogo, "mnuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
             &frmDazove::mnuJogoNovo_Click);
-    connect(item(jogo, "mnuJogoAbrir", QStringLiteral("A&brir"), Qt::Key_F3), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoAbrir", QStringLiteral("A&brir"), Qt::Key_F3), &QAction::triggered, this,
             &frmDazove::mnuJogoAbrir_Click);
-    connect(item(jogo, "mnuJogoSalvar0", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSalvar0", QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] { mnuJogoSalvar_Click(0); });
-    connect(item(jogo, "mnuJogoSalvar1", QStringLiteral("Salvar &como...")), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSalvar1", QStringLiteral("Salvar &como...")), &QAction::triggered, this,
             [this] { mnuJogoSalvar_Click(1); });
     jogo->addSeparator();
-    connect(item(jogo, "mnuJogoVisualizar", QStringLiteral("&Visualizar"), Qt::Key_F9), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoVisualizar", QStringLiteral("&Visualizar"), Qt::Key_F9), &QAction::triggered, this,
             &frmDazove::mnuJogoVisualizar_Click);
-    connect(item(jogo, "mnuJogoReiniciar", QStringLiteral("R&einiciar"), Qt::Key_F4), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoReiniciar", QStringLiteral("R&einiciar"), Qt::Key_F4), &QAction::triggered, this,
             &frmDazove::mnuJogoReiniciar_Click);
     jogo->addSeparator();
-    connect(item(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &frmDazove::mnuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("mnuAjuda"));
-    connect(item(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "mnuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &frmDazove::mnuAjudaAutor_Click);
 }
 
-QAction* frmDazove::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* frmDazove::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 void frmDazove::AtualizarMenus() {
     const bool carregado = !modulo_.ArquivoImagem.isEmpty();
@@ -206,9 +188,11 @@ void frmDazove::Form_Load() {
         AbrirJogo(arquivo);
         return;
     }
-    const QString pasta = plat::Current().shell->ProgramFolder();
-    ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"),
-                                     pasta + "/Dazove", pasta + "/Dazove,0");
+    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+    ctl::DepoisDaPrimeiraPintura(this, [programa = plat::Current().shell->ExecutablePath()] {
+        ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"), programa,
+                                         QStringLiteral(":/ico/qce.png"), QStringLiteral(":/ico/Dazove.png"));
+    });
     NovoJogo();
 }
 
@@ -245,12 +229,13 @@ bool frmDazove::Form_Unload() {
             plat::MsgBox(QStringLiteral("Você deseja salvar o jogo?"), plat::vbYesNoCancel | plat::vbQuestion,
                          QStringLiteral("Sair"));
         if (resposta == plat::vbCancel) return false;
-        // A cancelled save dialog lets the closing go on; a save that failed keeps the puzzle on screen.
-        if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) == Salvamento::Falhou) return false;
+        // Unless the game was written, the puzzle stays on screen: a cancelled save dialog is a change of mind,
+        // like Cancel in the question, and a failed save would lose the game.
+        if (resposta == plat::vbYes && mnuJogoSalvar_Click(0) != Salvamento::Salvo) return false;
     }
     tmrHora.SetEnabled(false);
-    // A settings store that cannot be written does not stop the closing.
-    SalvarCFG(modulo_);
+    // A settings store that cannot be written is reported and does not stop the closing.
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma);
     dialogo_.reset();
     ctl::Autor::Descarregar();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -13,7 +13,8 @@
 namespace dazove {
 
 frmGerar::frmGerar(DazoveModulo& modulo, CommonDialogCls& dialogo, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       modulo_(modulo),
       dialogo_(dialogo) {
     setObjectName(QStringLiteral("frmGerar"));

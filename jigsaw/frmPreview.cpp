@@ -11,7 +11,8 @@
 namespace dazove {
 
 frmPreview::frmPreview(DazoveModulo& modulo, const plat::PictureBox& miniatura, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       modulo_(modulo),
       miniatura_(miniatura) {
     setObjectName(QStringLiteral("frmPreview"));

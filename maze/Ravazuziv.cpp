@@ -8,7 +8,10 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
@@ -45,12 +48,8 @@ plat::PictureBox* NovaCaixa(QWidget* pai, const char* nome, int x, int y, int w,
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("Ravazuziv"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
+    ctl::MolduraFixa(*this, QStringLiteral("Ravazuziv"), TituloJanela(),
+                     ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -116,9 +115,11 @@ bool Ravazuziv::Form_Load() {
         CheckMenu();
         return true;
     }
-    const QString programa = servicos.shell->ExecutablePath();
-    ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
-                                     programa + QStringLiteral(",1"));
+    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+    ctl::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
+        ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
+                                         QStringLiteral(":/ico/kwl.png"), QStringLiteral(":/ico/Ravazuziv48.png"));
+    });
     Superficie->Refresh();
     menuArquivoNovo_Click();
     return true;
@@ -149,8 +150,7 @@ void Ravazuziv::Form_Unload() {
     if (encerrado_) return;
     encerrado_ = true;
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarArquivo(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarArquivo(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     DescarregarJanelas();
     dialogo_.reset();
 }

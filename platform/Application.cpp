@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "platform/EstiloClassico.h"
+
 #include <utility>
 
 namespace plat {
@@ -46,6 +48,7 @@ void SetUpApplication(QApplication& app) {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+    QApplication::setStyle(new EstiloClassico);
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);

@@ -3,18 +3,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/MotivoErro.h"
 #include "platform/Runtime.h"
 
 namespace plat {
 
 namespace {
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString Reason(int error) { return MotivoDoErro(error); }
 
 ArquivoLido Falhou(ArquivoLido::Falha falha, QString erro) {
     ArquivoLido lido;
@@ -61,7 +61,7 @@ int Abrir(const QString& caminho, ArquivoLido& falha, struct stat& info) {
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
-        falha = Falhou(Falha::NaoRegular, S_ISDIR(info.st_mode) ? Reason(EISDIR) : QStringLiteral("não é um arquivo comum"));
+        falha = Falhou(Falha::NaoRegular, S_ISDIR(info.st_mode) ? Reason(EISDIR) : MotivoNaoRegular());
         ::close(fd);
         return -1;
     }
@@ -118,7 +118,7 @@ ArquivoLido AbrirArquivoComum(const QString& caminho, QFile& arquivo) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Falhou(ArquivoLido::Falha::Ilegivel, arquivo.errorString());
+        return Falhou(ArquivoLido::Falha::Ilegivel, Reason(EIO));
     }
     return resultado;
 }

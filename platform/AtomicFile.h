@@ -7,13 +7,14 @@
 #include <functional>
 #include <memory>
 
+class QFile;
 class QIODevice;
-class QSaveFile;
 
 namespace plat {
 
-// A file being replaced: write to Device(), then Commit(). Without Commit the target is untouched
-// and the temporary file beside it is removed.
+// A file being replaced: write to Device() or through Write, then Commit(). Without Commit the target is
+// untouched and the temporary file beside it is removed. A link is followed; a target that is a folder or
+// that the user may not write fails. ErrorString is the system's reason in Portuguese.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& targetPath);
@@ -29,7 +30,14 @@ public:
     QString ErrorString() const;
 
 private:
-    std::unique_ptr<QSaveFile> file_;
+    bool Fail(int error);
+    void Cancel();
+
+    QString target_;
+    QString final_;      // the target with its links followed
+    QString temporary_;  // beside final_, while open
+    int fd_ = -1;
+    std::unique_ptr<QFile> device_;
     QString error_;
 };
 

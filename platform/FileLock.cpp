@@ -4,16 +4,17 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/MotivoErro.h"
+
 namespace plat {
 
 FileLock::FileLock(const QString& path) {
-    const auto fail = [&](int error) { error_ = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)); };
+    const auto fail = [&](int error) { error_ = path + QStringLiteral(": ") + MotivoDoErro(error); };
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     const bool folder = ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode);

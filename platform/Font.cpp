@@ -20,6 +20,11 @@ QFont Font::ToQFont(double dpi, bool antialias) const {
     return f;
 }
 
+QFont Condensada(QFont fonte) {
+    fonte.setStretch(QFont::Condensed);
+    return fonte;
+}
+
 Font Font::FromSpec(const FontSpec& chosen) {
     return Font{chosen.name, chosen.size, chosen.bold, chosen.italic, chosen.underline, chosen.strikethrough};
 }

@@ -28,4 +28,8 @@ struct Font {
     static Font FromQFont(const QFont& font);
 };
 
+// The condensed cut of a font: the faces that stand in for the windows' fonts are wider than the ones the windows
+// were laid out for, and their condensed cut fits the same places.
+QFont Condensada(QFont fonte);
+
 }  // namespace plat

@@ -66,12 +66,14 @@ int VirtualKey(const QKeyEvent* event) {
         {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
         {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
         {Qt::Key_Left, 37},     {Qt::Key_Up, 38},      {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_NumLock, 144}, {Qt::Key_ScrollLock, 145},
     };
     for (const auto& [qt, vk] : table)
         if (qt == k) return vk;
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
-    return k & 0xFF;
+    // The other keys of Qt's own range (Meta, Super, Menu, media keys...) have no code here: their low byte
+    // would pass for an arrow or a letter. A character key keeps its character's code.
+    return k <= 0xFF ? k : 0;
 }
 
 void SetWindowRgn(QWidget* window, const std::optional<Region>& region) {

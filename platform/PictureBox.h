@@ -26,7 +26,7 @@ int ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 // downward diagonal, cross, diagonal cross).
 Brush FillStyleBrush(int style, OleColor color);
 // The runtime's virtual-key code of a key (KeyDown, KeyUp): letters and digits keep their codes, the keypad's
-// digits are 96 to 105, the rest by table.
+// digits are 96 to 105, the rest by table; a key without a code (Meta, Menu, media keys) gives 0.
 int VirtualKey(const QKeyEvent* event);
 
 // Gives a window the shape of a region (SetWindowRgn); an empty region hides the whole window,

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLibrary>
@@ -21,17 +22,20 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Colors.h"
-#include "platform/DatasArquivo.h"
+#include "platform/DialogoArquivo.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Keyboard.h"
@@ -78,8 +82,11 @@ public:
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         inside_ = false;
     }
+    // What was drawn before the pause is on the screen during it; nothing else runs: no timer, no input and
+    // no other queued event, which all wait for the message loop after the pause.
     void Sleep(int ms) override {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
     }
 
@@ -147,10 +154,57 @@ QWidget* ActiveOwner() {
     return w ? w : QApplication::activeWindow();
 }
 
+}  // namespace
+
+int LarguraParaTitulo(const QString& titulo) {
+    // The window manager writes captions in about the interface's font, bold; beside them stand the window's
+    // icon and its minimise and close buttons.
+    QFont fonte = QApplication::font();
+    fonte.setBold(true);
+    constexpr int Botoes = 96;
+    return QFontMetrics(fonte).horizontalAdvance(titulo) + Botoes;
+}
+
+void CaixaDeMensagem::showEvent(QShowEvent* evento) {
+    QMessageBox::showEvent(evento);
+    // The box sizes itself to its text alone, and never wider than a share of the screen: widened here, after
+    // it did, to show its caption whole.
+    int largura = LarguraParaTitulo(windowTitle());
+    if (const QScreen* tela = screen()) largura = std::min(largura, tela->availableGeometry().width());
+    if (width() < largura) setFixedSize(largura, height());
+}
+
+namespace {
+
+// Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
+// from the event loop and goes.
+class VigiaExposicao : public QObject {
+public:
+    VigiaExposicao(QWidget* dono, QWindow* janela, std::function<void()> acao)
+        : QObject(janela), dono_(dono), acao_(std::move(acao)) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        auto* janela = qobject_cast<QWindow*>(objeto);
+        if (evento->type() != QEvent::Expose || !janela || !janela->isExposed()) return false;
+        janela->removeEventFilter(this);
+        // After the exposure's own paint, so that the window stands drawn under the dialog.
+        QTimer::singleShot(0, dono_, std::move(acao_));
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* dono_;
+    std::function<void()> acao_;
+};
+
 class RealDialogs : public Dialogs {
 public:
     int MsgBox(const QString& prompt, int flags, const QString& title) override {
-        QMessageBox box(ActiveOwner());
+        CaixaDeMensagem box(ActiveOwner());
         box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
         box.setText(LineBreaks(prompt));
         switch (MsgBoxIcon(flags)) {
@@ -226,6 +280,15 @@ public:
         return out;
     }
 
+    void WhenPlaced(QWidget* window, std::function<void()> action) override {
+        QWindow* janela = window ? window->windowHandle() : nullptr;
+        if (!janela || janela->isExposed()) {
+            action();
+            return;
+        }
+        new VigiaExposicao(window, janela, std::move(action));
+    }
+
     int ShowModal(QWidget* window, QWidget* owner) override {
         if (!window) return 0;
         if (owner && window->parentWidget() != owner && window->isWindow()) {
@@ -248,8 +311,9 @@ public:
 
 private:
     static QString FileDialog(const FileDialogRequest& r, bool save) {
-        QFileDialog dialog(ActiveOwner(), r.title);
-        UsarDatasEmPortugues(dialog);
+        // Over its owner's window, as every dialog of the suite opens.
+        QFileDialog dialog(r.owner ? r.owner->window() : ActiveOwner(), r.title);
+        PrepararDialogoArquivo(dialog);
         QString selected;
         const QString filters = QtFileFilter(r.filter, r.filterIndex, &selected);
         if (!filters.isEmpty()) dialog.setNameFilter(filters);
@@ -266,10 +330,11 @@ private:
 };
 
 // ---- Sound ----
-// The audio module sits in the build's lib folder beside bin, or beside the program.
+// The audio module sits in the build's lib folder beside bin, in the install's own lib folder, or beside the program.
 std::unique_ptr<SaidaAudio> CarregarSaidaAudio() {
     const QString pasta = QCoreApplication::applicationDirPath();
-    for (const QString& caminho : {pasta + "/../lib/libzzsom.so", pasta + "/libzzsom.so"}) {
+    for (const QString& caminho :
+         {pasta + "/../lib/libzzsom.so", pasta + "/../lib/orlimquarvenich/libzzsom.so", pasta + "/libzzsom.so"}) {
         if (!QFileInfo::exists(caminho)) continue;
         QLibrary modulo(caminho);
         const auto criar = reinterpret_cast<CriarSaidaAudioFn>(modulo.resolve(kCriarSaidaAudio));
@@ -311,7 +376,14 @@ public:
         return target.isValid() && QDesktopServices::openUrl(target);
     }
     QString TempFolder() const override { return QDir::tempPath(); }
-    QString ProgramFolder() const override { return QCoreApplication::applicationDirPath(); }
+    QString ProgramFolder() const override {
+        const QString dados = DadosDaInstalacao();
+        return dados.isEmpty() ? QCoreApplication::applicationDirPath() : dados;
+    }
+    QString PlayerFolder() const override {
+        if (DadosDaInstalacao().isEmpty()) return QCoreApplication::applicationDirPath();
+        return DataHome() + QStringLiteral("/Zambrix Zoz/") + QFileInfo(ExecutablePath()).fileName();
+    }
     QString ExecutablePath() const override { return QCoreApplication::applicationFilePath(); }
     QStringList CommandLine() const override { return arguments_; }
     QString DataHome() const override { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
@@ -328,6 +400,13 @@ public:
     }
 
 private:
+    // An installed program finds its shipped files in share/ beside its bin/; run from the build, none are there.
+    static QString DadosDaInstalacao() {
+        const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlimquarvenich/") +
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        return QFileInfo(pasta).isDir() ? QDir(pasta).absolutePath() : QString();
+    }
+
     QStringList arguments_;
 };
 
@@ -388,10 +467,19 @@ public:
 
 }  // namespace
 
+Pause& RealPauseService() {
+    static RealPause pause;
+    return pause;
+}
+
+Timers& RealTimersService() {
+    static RealTimers timers;
+    return timers;
+}
+
 void InstallRealServices(int argc, char** argv) {
     static RealClock clock;
     static RuntimeRandom random;
-    static RealPause pause;
     static RealDialogs dialogs;
     static SettingsStore settings(SettingsStore::DefaultPath());
     static RealSound sound;
@@ -399,13 +487,12 @@ void InstallRealServices(int argc, char** argv) {
     static RealScreen screen;
     static RealExit exit;
     static RealPointer pointer;
-    static RealTimers timers;
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static RealKeyboard keyboard;
-    Install({.clock = &clock, .random = &random, .pause = &pause, .dialogs = &dialogs, .settings = &settings,
+    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &dialogs, .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
-             .timers = &timers, .printer = printer.get(), .clipboard = &clipboard,
+             .timers = &RealTimersService(), .printer = printer.get(), .clipboard = &clipboard,
              .keyboard = &keyboard});
 }
 

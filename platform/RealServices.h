@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QMessageBox>
+
 #include "platform/Services.h"
 
 namespace plat {
@@ -33,8 +35,24 @@ struct WaveImage {
 };
 std::optional<WaveImage> ParseWave(const QByteArray& wav);
 
+// The real pause and timers, which the real set installs; a test puts them beside its fakes to see how a pause
+// holds back the timers and input of the message loop.
+Pause& RealPauseService();
+Timers& RealTimersService();
+
 // The runtime's "description|pattern|..." filter as Qt's "description (pattern);;..." list;
 // selected receives the filter at the 1-based index.
 QString QtFileFilter(const QString& filter, int index, QString* selected);
+
+// The width a message box needs for its caption whole, the title bar's icon and buttons included.
+int LarguraParaTitulo(const QString& titulo);
+// The runtime's message box: at least as wide as its caption needs.
+class CaixaDeMensagem : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};
 
 }  // namespace plat

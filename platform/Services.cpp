@@ -1,6 +1,8 @@
 // The installed set of services and the Timer control on top of them.
 #include "platform/Services.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -15,10 +17,50 @@ Services& Current() { return Installed(); }
 bool ReportUnreadableSettings() {
     const QString reason = Current().settings->ReadError();
     if (reason.isEmpty()) return false;
+    if (!Current().settings->FirstFailureReport()) return true;
     MsgBox(QStringLiteral("Não foi possível ler o arquivo de configurações!\r\r") + reason +
                QStringLiteral("\r\rO programa será iniciado com as configurações padrão."),
            vbCritical | vbOKOnly, QStringLiteral("Erro"));
     return true;
+}
+
+void ReportSettingsWriteFailure(const QString& title, const QString& text) {
+    Settings& store = *Current().settings;
+    if (!store.FirstFailureReport()) return;
+    QString message = text.isEmpty() ? QStringLiteral("Não foi possível gravar as configurações!") : text;
+    if (const QString reason = store.LastError(); !reason.isEmpty()) message += QStringLiteral("\r\r") + reason;
+    MsgBox(message, vbCritical | vbOKOnly, title);
+}
+
+namespace {
+QString KnownId(const QString& app, const QString& section, const QString& key) {
+    return app.toCaseFolded() + u'\\' + section.toCaseFolded() + u'\\' + key.toCaseFolded();
+}
+}  // namespace
+
+void Settings::NoteRead(const QString& app, const QString& section, const QString& key, const QString& value) {
+    known_.insert(KnownId(app, section, key), value);
+}
+
+bool Settings::SaveChangedSettings(const QString& app, const QString& section, const SettingsValues& values) {
+    SettingsValues written;
+    const bool ok = UpdateSettings(app, section, [&](const SettingsValues& current) {
+        const auto stored = [&](const QString& key) {
+            return std::any_of(current.begin(), current.end(),
+                               [&](const auto& e) { return e.first.compare(key, Qt::CaseInsensitive) == 0; });
+        };
+        const bool first = std::none_of(values.begin(), values.end(), [&](const auto& v) { return stored(v.first); });
+        written.clear();
+        for (const auto& [key, value] : values) {
+            const auto known = known_.constFind(KnownId(app, section, key));
+            if (first || known == known_.constEnd() || *known != value) written.emplace_back(key, value);
+        }
+        return written;
+    });
+    if (ok) {
+        for (const auto& [key, value] : written) known_.insert(KnownId(app, section, key), value);
+    }
+    return ok;
 }
 
 Services Install(const Services& services) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -60,7 +62,7 @@ public:
     virtual ~Pause() = default;
     // Runs pending events once; a call from inside another DoEvents returns at once.
     virtual void DoEvents() = 0;
-    // Repaints what is pending, then blocks for ms milliseconds; user input waits.
+    // Repaints what is pending, then blocks for ms milliseconds: input and timer ticks wait until it ends.
     virtual void Sleep(int ms) = 0;
 };
 
@@ -85,6 +87,7 @@ struct FileDialogRequest {
     QString initialName;
     bool mustExist = false;       // open: the file must exist
     bool overwritePrompt = false; // save: ask before replacing
+    QWidget* owner = nullptr;     // the window the dialog opens over; the active one when none
 };
 
 struct ColorRequest {
@@ -118,6 +121,9 @@ public:
     virtual std::optional<FontSpec> PickFont(const FontSpec& initial, bool withEffects) = 0;
     // Shows window modally over owner and returns when it closes (QDialog result, or 0).
     virtual int ShowModal(QWidget* window, QWidget* owner) = 0;
+    // Runs what opens a dialog over a main window just shown, once the window manager has placed that window, so
+    // the dialog centres on its final place. Without a window manager to wait for, it runs at once.
+    virtual void WhenPlaced(QWidget* window, std::function<void()> action) { action(); }
 };
 
 // ---- Settings store (the per-user registry branch of the runtime) ----
@@ -147,6 +153,21 @@ public:
     virtual QString LastError() const = 0;
     // Why a store that exists cannot be read (its path and the system's reason), or empty when it can.
     virtual QString ReadError() = 0;
+
+    // A program's settings table. NoteRead keeps the value this run read for a key (as the program holds
+    // it); SaveChangedSettings then writes the table in one change under the writers' lock: every key, in
+    // the table's order, while the section holds none of them (a first start), and otherwise only the keys
+    // whose value differs from what this run read or last wrote, so that a closing copy never undoes what
+    // another copy changed meanwhile. False, with LastError, when the store could not be written.
+    void NoteRead(const QString& app, const QString& section, const QString& key, const QString& value);
+    bool SaveChangedSettings(const QString& app, const QString& section, const SettingsValues& values);
+
+    // A store failure is said once a run: true the first time only.
+    bool FirstFailureReport() { return !std::exchange(failureReported_, true); }
+
+private:
+    QHash<QString, QString> known_;  // case-folded application, section and key to the value this run knows
+    bool failureReported_ = false;
 };
 
 // ---- Sound ----
@@ -166,8 +187,14 @@ public:
     // Opens a web address, a mailto: link or a file with the desktop's default program.
     virtual bool OpenUrl(const QString& url) = 0;
     virtual QString TempFolder() const = 0;
-    // The executable's folder, as the runtime's App.Path.
+    // The executable's folder, as the runtime's App.Path: where the files the program ships are read. Installed,
+    // the install's data folder of the program instead.
     virtual QString ProgramFolder() const = 0;
+    // Where the program writes the files the runtime kept in App.Path: the program folder itself when run from the
+    // build, the player's data folder when installed, since an install's folder is not its player's to write.
+    virtual QString PlayerFolder() const { return ProgramFolder(); }
+    // Installed: the install made the menu entries and file types, and the player's files live apart.
+    bool Installed() const { return PlayerFolder() != ProgramFolder(); }
     virtual QString ExecutablePath() const = 0;
     // The arguments after the program name.
     virtual QStringList CommandLine() const = 0;
@@ -287,6 +314,9 @@ inline float Rnd() { return Current().random->Rnd(); }
 inline void Randomize(double seed) { Current().random->Randomize(seed); }
 inline void DoEvents() { Current().pause->DoEvents(); }
 inline void Sleep(int ms) { Current().pause->Sleep(ms); }
+inline void QuandoPosicionada(QWidget* janela, std::function<void()> acao) {
+    Current().dialogs->WhenPlaced(janela, std::move(acao));
+}
 inline int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = QString()) {
     return Current().dialogs->MsgBox(prompt, flags, title);
 }
@@ -301,9 +331,14 @@ inline bool SaveSetting(const QString& app, const QString& section, const QStrin
     return Current().settings->SaveSetting(app, section, key, value);
 }
 inline bool DeleteSetting(const QString& app, const QString& section) { return Current().settings->DeleteSetting(app, section); }
-// When the settings store exists but cannot be read, says so (path and reason) and returns
-// true: the program then starts with its defaults, and the store refuses writes so the file is not lost.
+// When the settings store exists but cannot be read, says so (critical, title "Erro": "Não foi possível ler o
+// arquivo de configurações!", the path and the reason) and returns true: the program then starts with its
+// defaults, and the store refuses writes so the file is not lost. Said once a run.
 bool ReportUnreadableSettings();
+// A settings write that failed: text (a program's own, or "Não foi possível gravar as configurações!" when
+// empty), two line breaks, the store's path and the reason, critical, under title. Said once a run, and not
+// at all after the store was found unreadable; the program goes on.
+void ReportSettingsWriteFailure(const QString& title, const QString& text = QString());
 inline void Beep() { Current().sound->Beep(); }
 inline void End(int code = 0) { Current().exit->End(code); }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
+#include "platform/MotivoErro.h"
 #include "platform/Runtime.h"
 
 namespace plat {
@@ -74,18 +74,29 @@ QString SectionId(const QString& app, const QString& name) { return Folded(app) 
 
 Section& AddSection(Document& doc, const QString& app, const QString& name) {
     doc.index.insert(SectionId(app, name), static_cast<qsizetype>(doc.sections.size()));
-    return doc.sections.emplace_back(Section{app, name, {}, {}});
+    return doc.sections.emplace_back(Section{app, name, {}, {}, {}, {}, -1, false, false});
 }
 
-void Put(Section& section, const QString& key, const QString& value) {
+// Sets a key; line is where the file holds it (-1 when the change adds it).
+void Put(Section& section, const QString& key, const QString& value, qsizetype line = -1) {
     const QString folded = Folded(key);
     const auto it = section.index.constFind(folded);
     if (it != section.index.constEnd()) {
-        section.entries[static_cast<size_t>(*it)].second = value;
+        const auto i = static_cast<size_t>(*it);
+        if (line >= 0) {
+            // A later line of the same key wins, as it always has.
+            section.lines[i] = line;
+            section.entries[i].second = value;
+        } else if (section.entries[i].second != value) {
+            section.entries[i].second = value;
+            section.changed[i] = true;
+        }
         return;
     }
     section.index.insert(folded, static_cast<qsizetype>(section.entries.size()));
     section.entries.emplace_back(key, value);
+    section.lines.push_back(line);
+    section.changed.push_back(false);
 }
 
 Section* Find(Document& doc, const QString& app, const QString& name) {
@@ -104,25 +115,72 @@ void Reindex(Section& section) {
         section.index.insert(Folded(section.entries[static_cast<size_t>(i)].first), i);
 }
 
-void Reindex(Document& doc) {
-    doc.index.clear();
-    for (qsizetype i = 0; i < static_cast<qsizetype>(doc.sections.size()); ++i) {
-        const Section& s = doc.sections[static_cast<size_t>(i)];
-        doc.index.insert(SectionId(s.app, s.name), i);
+// Drops the keys for which drop is true, with their places in the file.
+template <typename Drop>
+qsizetype EraseKeys(Section& section, Drop drop) {
+    qsizetype kept = 0, erased = 0;
+    for (size_t i = 0; i < section.entries.size(); ++i) {
+        if (drop(section.entries[i])) {
+            ++erased;
+            continue;
+        }
+        const auto k = static_cast<size_t>(kept++);
+        section.entries[k] = std::move(section.entries[i]);
+        section.lines[k] = section.lines[i];
+        section.changed[k] = section.changed[i];
     }
+    const auto size = static_cast<size_t>(kept);
+    section.entries.resize(size);
+    section.lines.resize(size);
+    section.changed.resize(size);
+    if (erased > 0) section.emptied = true;
+    Reindex(section);
+    return erased;
 }
 
+QStringView Text(const Document& doc, const SettingsStore::Line& line, QString& buffer) {
+    qsizetype size = line.size;
+    if (size > 0 && doc.bytes[line.start + size - 1] == '\r') --size;
+    buffer = QString::fromUtf8(doc.bytes.constData() + line.start, size);
+    return buffer;
+}
+
+QString EntryLine(const QString& key, const QString& value) { return Escape(key, true) + u'=' + Escape(value, false); }
+
+}  // namespace
+
 // One pass over the lines; names are looked up by hash, so a large file parses in linear time.
-Document Parse(const QString& text) {
+Document SettingsStore::Parse(const QByteArray& input) {
+    using Kind = Line::Kind;
     Document doc;
+    doc.bytes = input;
+    if (doc.bytes.startsWith("\xEF\xBB\xBF")) {
+        doc.bytes.remove(0, 3);
+        doc.byteOrderMark = true;
+    }
+    const QByteArray& bytes = doc.bytes;
+    doc.finalNewline = bytes.isEmpty() || bytes.endsWith('\n');
     qsizetype current = -1;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QStringView inner = line.sliced(1, line.size() - 2);
+    std::vector<qsizetype> blanks;  // blank lines since the last other line
+    QString buffer;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        const auto at = static_cast<qsizetype>(doc.lines.size());
+        Line& line = doc.lines.emplace_back(Line{start, end - start, -1, Kind::Other});
+        start = end + 1;
+        const QStringView text = Text(doc, line, buffer);
+        if (text.isEmpty()) {
+            line.kind = Kind::Blank;
+            blanks.push_back(at);
+            continue;
+        }
+        const std::vector<qsizetype> before = std::exchange(blanks, {});
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            const QStringView inner = text.sliced(1, text.size() - 2);
             const qsizetype sep = inner.indexOf(u'\\');
             current = -1;
-            if (sep < 0) continue;  // not one of ours: its lines are skipped
+            if (sep < 0) continue;  // not one of ours: its lines are kept as they are
             const QString app = Unescape(inner.left(sep));
             const QString name = Unescape(inner.mid(sep + 1));
             const auto it = doc.index.constFind(SectionId(app, name));
@@ -132,27 +190,109 @@ Document Parse(const QString& text) {
                 current = static_cast<qsizetype>(doc.sections.size());
                 AddSection(doc, app, name);
             }
+            Line& header = doc.lines[static_cast<size_t>(at)];
+            header.kind = Kind::Header;
+            header.section = current;
+            // The blank lines that set a section off from the one before go with it.
+            for (const qsizetype b : before) doc.lines[static_cast<size_t>(b)].section = current;
+            doc.sections[static_cast<size_t>(current)].anchor = at;
             continue;
         }
-        const qsizetype eq = line.indexOf(u'=');
+        const qsizetype eq = text.indexOf(u'=');
         if (current < 0 || eq <= 0) continue;
-        Put(doc.sections[static_cast<size_t>(current)], Unescape(line.left(eq)), Unescape(line.mid(eq + 1)));
+        Section& section = doc.sections[static_cast<size_t>(current)];
+        Put(section, Unescape(text.left(eq)), Unescape(text.mid(eq + 1)), at);
+        Line& entry = doc.lines[static_cast<size_t>(at)];
+        entry.kind = Kind::Entry;
+        entry.section = current;
+        section.anchor = at;
     }
     return doc;
 }
 
-QString Serialize(const Document& doc) {
-    QString out;
-    for (const Section& s : doc.sections) {
-        if (s.entries.empty()) continue;
-        if (!out.isEmpty()) out += u'\n';
-        out += u'[' + Escape(s.app, true) + u'\\' + Escape(s.name, true) + QStringLiteral("]\n");
-        for (const auto& [key, value] : s.entries) out += Escape(key, true) + u'=' + Escape(value, false) + u'\n';
+QByteArray SettingsStore::Serialize(const Document& doc) {
+    using Kind = Line::Kind;
+    const auto live = [&](qsizetype s) {
+        const Section& section = doc.sections[static_cast<size_t>(s)];
+        return !section.removed && (!section.entries.empty() || (!section.emptied && section.anchor >= 0));
+    };
+    // Where each section's new keys go, and which line of each key holds its value.
+    std::vector<qsizetype> anchored(doc.lines.size(), -1);
+    std::vector<char> winner(doc.lines.size(), 0);
+    for (qsizetype s = 0; s < static_cast<qsizetype>(doc.sections.size()); ++s) {
+        const Section& section = doc.sections[static_cast<size_t>(s)];
+        if (!live(s)) continue;
+        if (section.anchor >= 0) anchored[static_cast<size_t>(section.anchor)] = s;
+        for (size_t i = 0; i < section.lines.size(); ++i) {
+            if (section.lines[i] >= 0) winner[static_cast<size_t>(section.lines[i])] = section.changed[i] ? 2 : 1;
+        }
+    }
+    QByteArray out;
+    out.reserve(doc.bytes.size() + 256);
+    if (doc.byteOrderMark) out += "\xEF\xBB\xBF";
+    bool lastWithoutNewline = false;
+    const auto emitLine = [&](const QByteArray& text) {
+        out += text;
+        out += '\n';
+    };
+    QString buffer;
+    for (size_t i = 0; i < doc.lines.size(); ++i) {
+        const Line& line = doc.lines[i];
+        const QByteArray raw = QByteArray::fromRawData(doc.bytes.constData() + line.start, line.size);
+        const QByteArray cr = raw.endsWith('\r') ? QByteArray("\r") : QByteArray();
+        lastWithoutNewline = false;
+        bool kept = true;
+        if (line.kind == Kind::Entry) {
+            const Section& section = doc.sections[static_cast<size_t>(line.section)];
+            if (!live(line.section)) {
+                kept = false;
+            } else if (winner[i] == 2) {
+                // The value asked to change: the key keeps its stored spelling.
+                const QStringView text = Text(doc, line, buffer);
+                const QString key = Unescape(text.left(text.indexOf(u'=')));
+                const auto it = section.index.constFind(Folded(key));
+                emitLine(EntryLine(section.entries[static_cast<size_t>(*it)].first,
+                                   section.entries[static_cast<size_t>(*it)].second).toUtf8() + cr);
+                kept = false;
+            } else if (winner[i] == 0) {
+                // Another line of a key that is still there (a later one wins) stays; a deleted key goes whole.
+                const QStringView text = Text(doc, line, buffer);
+                kept = section.index.contains(Folded(Unescape(text.left(text.indexOf(u'=')))));
+            }
+        } else if (line.kind == Kind::Header || (line.kind == Kind::Blank && line.section >= 0)) {
+            kept = live(line.section);
+        }
+        if (kept) {
+            out += raw;
+            out += '\n';
+            lastWithoutNewline = i + 1 == doc.lines.size() && !doc.finalNewline;
+        }
+        if (const qsizetype s = anchored[i]; s >= 0) {
+            const Section& section = doc.sections[static_cast<size_t>(s)];
+            for (size_t k = 0; k < section.entries.size(); ++k) {
+                if (section.lines[k] >= 0) continue;
+                emitLine(EntryLine(section.entries[k].first, section.entries[k].second).toUtf8() + cr);
+                lastWithoutNewline = false;
+            }
+        }
+    }
+    if (lastWithoutNewline) out.chop(1);
+    // New sections go at the end, set off by one blank line.
+    for (qsizetype s = 0; s < static_cast<qsizetype>(doc.sections.size()); ++s) {
+        const Section& section = doc.sections[static_cast<size_t>(s)];
+        if (section.anchor >= 0 || !live(s)) continue;
+        const qsizetype body = out.size() - (doc.byteOrderMark ? 3 : 0);
+        if (body > 0 && !out.endsWith('\n')) out += '\n';
+        if (body > 0 && !out.endsWith("\n\n") && !out.endsWith("\n\r\n") && out != "\xEF\xBB\xBF\n") out += '\n';
+        emitLine((u'[' + Escape(section.app, true) + u'\\' + Escape(section.name, true) + u']').toUtf8());
+        for (const auto& [key, value] : section.entries) emitLine(EntryLine(key, value).toUtf8());
     }
     return out;
 }
 
-QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+namespace {
+
+QString Reason(int error) { return MotivoDoErro(error); }
 
 // Makes the folder and its parents; empty, or the reason it could not (a file in the way, no permission).
 QString MakeFolder(const QString& folder) {
@@ -211,9 +351,7 @@ bool SettingsStore::Reload(const Stamp& stamp) {
         readError_ = path_ + QStringLiteral(": ") + lido.erro;
         return false;
     }
-    QByteArray bytes = lido.bytes;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    cache_ = Parse(QString::fromUtf8(bytes));
+    cache_ = Parse(lido.bytes);
     if (stamp.inode >= 0) cached_ = stamp;
     return true;
 }
@@ -236,7 +374,10 @@ bool SettingsStore::Fail(const QString& reason) {
 
 bool SettingsStore::Store(const Document& document) {
     QString error;
-    if (!ReplaceFile(path_, Serialize(document).toUtf8(), &error)) return Fail(path_ + QStringLiteral(": ") + error);
+    const QByteArray bytes = Serialize(document);
+    if (!ReplaceFile(path_, bytes, &error)) return Fail(path_ + QStringLiteral(": ") + error);
+    // What was written, read as a later start will read it.
+    cache_ = Parse(bytes);
     return true;
 }
 
@@ -251,10 +392,10 @@ bool SettingsStore::Modify(Change change) {
     Document doc = cache_;
     if (!change(doc)) return true;
     if (!Store(doc)) {
+        cache_ = {};
         cached_.reset();
         return false;
     }
-    cache_ = std::move(doc);
     const Stamp written = StampNow();
     if (written.inode >= 0) cached_ = written;
     return true;
@@ -287,10 +428,11 @@ bool SettingsStore::DeleteSetting(const QString& app, const QString& section) {
     RequireName(section);
     if (!StampNow().exists) return true;
     return Modify([&](Document& doc) {
-        const auto before = doc.sections.size();
-        std::erase_if(doc.sections, [&](const Section& s) { return Same(s.app, app) && Same(s.name, section); });
-        if (doc.sections.size() == before) return false;
-        Reindex(doc);
+        // Marked, not erased: the file's lines keep pointing at their section.
+        Section* s = Find(doc, app, section);
+        if (!s) return false;
+        s->removed = true;
+        doc.index.remove(SectionId(s->app, s->name));
         return true;
     });
 }
@@ -301,9 +443,7 @@ bool SettingsStore::DeleteSetting(const QString& app, const QString& section, co
     if (!StampNow().exists) return true;
     return Modify([&](Document& doc) {
         Section* s = Find(doc, app, section);
-        if (!s || std::erase_if(s->entries, [&](const auto& e) { return Same(e.first, key); }) == 0) return false;
-        Reindex(*s);
-        return true;
+        return s && EraseKeys(*s, [&](const auto& e) { return Same(e.first, key); }) > 0;
     });
 }
 

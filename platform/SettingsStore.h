@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,14 +57,38 @@ public:
         QString name;
         std::vector<std::pair<QString, QString>> entries;
         QHash<QString, qsizetype> index;  // case-folded key to its place in entries
+        // Beside entries: the line each value was read from (-1 for a key new in this change) and whether
+        // the value changed since; a line not asked to change is written back as it was read.
+        std::vector<qsizetype> lines;
+        std::vector<bool> changed;
+        qsizetype anchor = -1;  // the section's last line in the file: new keys follow it (-1: a new section)
+        bool removed = false;
+        bool emptied = false;  // keys were deleted: a section left without keys is no longer written
+    };
+    // The file as read: every line kept (offsets into bytes), the sections of the suite parsed from them.
+    struct Line {
+        enum class Kind : std::uint8_t { Other, Blank, Header, Entry };
+        qsizetype start = 0, size = 0;  // without the '\n'
+        qsizetype section = -1;          // header and entry lines; blank lines right before a header
+        Kind kind = Kind::Other;
     };
     struct Document {
         std::vector<Section> sections;
         QHash<QString, qsizetype> index;  // case-folded application and section to its place in sections
+        QByteArray bytes;                 // the file as read, without a leading byte-order mark
+        bool byteOrderMark = false;
+        bool finalNewline = true;
+        std::vector<Line> lines;
     };
     // The file's text as its sections, and back; lines that are neither a section of ours nor a key are skipped.
     static Document Parse(const QString& text);
     static QString Serialize(const Document& document);
+
+    // The parser and the writer of the file's text, stable entry points for tests and fuzzing: Serialize of
+    // an unchanged Parse gives the bytes back; what is not a key of ours (other sections, comments, blank
+    // lines, lines without '=') is written back byte for byte.
+    static Document Parse(const QByteArray& bytes);
+    static QByteArray Serialize(const Document& document);
 
 private:
     // What identifies one version of the file: a rename gives a new inode, an edit a new size or time.

@@ -308,8 +308,10 @@ void StatusBarCtl::RepaintPanelBackground(int Index) {
     const int altura = p.ClientHeight;
     if (apperance_ == 3 || apperance_ == 4) esquerda += altura / 2;
     plat::RasterCanvas dc(image_);
-    // The panel's vertical pattern, one column stretched over the old caption.
-    const QImage coluna = image_.copy(esquerda, 0, 1, std::max(altura, 1));
+    // The panel's vertical pattern, one column stretched over the old caption. The column is taken three pixels
+    // inside the caption's left edge: at the edge itself lie style 0's shadow line and the bar's background, where
+    // the panel's gradient has not begun, and the caption starts four pixels in.
+    const QImage coluna = image_.copy(esquerda + 3, 0, 1, std::max(altura, 1));
     if (altura > 0) dc.StretchBlt(esquerda + 1, 0, largura + 3, altura, coluna, 0, 0, 1, altura, plat::SRCCOPY);
     Atualizar();
 }

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ArquivoPequeno.h"
+#include "platform/Font.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "statusbar/StatusBarCtl.h"
@@ -33,30 +34,41 @@ namespace {
 // Positions of the page's design are in twips.
 QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
+// A font that sets only the weight and takes the rest from the control's container.
+QFont Peso(bool negrito) {
+    QFont f;
+    f.setBold(negrito);
+    return f;
+}
+
+// A frame's caption is bold, the fields it holds are not.
+void PesoDaPagina(QWidget* w, QWidget* pai) {
+    if (qobject_cast<QGroupBox*>(pai)) w->setFont(Peso(false));
+}
+
 template <typename W>
 W* Colocar(W* w, QWidget* pai, const QRect& onde, const char* nome) {
     w->setParent(pai);
     w->setGeometry(onde);
     w->setObjectName(QString::fromLatin1(nome));
+    PesoDaPagina(w, pai);
     return w;
 }
 
 QLabel* Rotulo(const QString& texto, QWidget* pai, const QRect& onde, bool negrito = false) {
     auto* l = new QLabel(texto, pai);
     l->setGeometry(onde);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    PesoDaPagina(l, pai);
+    if (negrito) l->setFont(Peso(true));
     return l;
 }
 
 QGroupBox* Moldura(const QString& titulo, QWidget* pai, const QRect& onde) {
     auto* g = new QGroupBox(titulo, pai);
     g->setGeometry(onde);
-    // Only the caption is bold; a style sheet's font does not pass on to the frame's fields.
-    g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    // Only the caption is bold: the fields put inside take the page's weight back (PesoDaPagina). A style sheet
+    // would drop the page's face for the application's in the frame and all it holds.
+    g->setFont(Peso(true));
     return g;
 }
 
@@ -99,7 +111,8 @@ StatusBarPag::StatusBarPag(StatusBarCtl* bar, QWidget* parent) : QDialog(parent)
     static const bool registrados = (RegistrarRecursosBarra(), true);
     (void)registrados;
     setWindowTitle(QStringLiteral("Property Pages"));
-    setFont(plat::Font{QStringLiteral("Tahoma"), 8.25}.ToQFont(96.0, true));
+    // The page was laid out for a narrower face than the one standing in for it; the condensed cut fits its places.
+    setFont(plat::Condensada(plat::Font{QStringLiteral("Tahoma"), 8.25}.ToQFont(96.0, true)));
     auto* layout = new QVBoxLayout(this);
     auto* abas = new QTabWidget(this);
     abas->addTab(MontarPaineis(), QStringLiteral("Panels"));
@@ -119,7 +132,7 @@ StatusBarPag::StatusBarPag(StatusBarCtl* bar, QWidget* parent) : QDialog(parent)
 }
 
 QWidget* StatusBarPag::MontarPaineis() {
-    auto* pagina = new QWidget;
+    auto* pagina = new QWidget(this);  // in the page's font while it is laid out
     pagina->setMinimumSize(450, 330);
 
     auto* faixa = new QFrame(pagina);
@@ -128,8 +141,9 @@ QWidget* StatusBarPag::MontarPaineis() {
     Rotulo(QStringLiteral("Index"), pagina, Twips(255, 210, 555, 195), true);
     lblIndex_ = Colocar(new QLabel(QStringLiteral("0 / 0")), pagina, Twips(885, 165, 780, 285), "lblIndex");
     lblIndex_->setAlignment(Qt::AlignCenter);
+    lblIndex_->setFont(Peso(true));
     lblIndex_->setStyleSheet(
-        QStringLiteral("color: rgb(224, 224, 224); background: rgb(128, 128, 128); border: 1px solid black; font-weight: bold"));
+        QStringLiteral("color: rgb(224, 224, 224); background: rgb(128, 128, 128); border: 1px solid black"));
     hsb_ = Colocar(new QScrollBar(Qt::Horizontal), pagina, Twips(1740, 150, 435, 300), "hsb");
     hsb_->setRange(0, 0);
     cmdInsertPanel_ = Colocar(new QPushButton(QStringLiteral("Insert panel")), pagina, Twips(2355, 150, 1140, 300),
@@ -206,7 +220,7 @@ QWidget* StatusBarPag::MontarPaineis() {
     cbPPalignment_->addItems({" Align left", " Align center", " Align right"});
     auto* aviso = Rotulo(QStringLiteral("Set [MaskColor] before loading icons !"), figura, Twips(75, 2175, 1680, 450));
     aviso->setWordWrap(true);
-    QFont pequena = aviso->font();
+    QFont pequena = Peso(false);
     pequena.setPointSizeF(7);
     aviso->setFont(pequena);
 
@@ -226,6 +240,7 @@ QWidget* StatusBarPag::MontarPaineis() {
     cbGradient_->addItems({"Transparent", "Opaque", "Top Bottom", "Top 1/3 Bottom", "Top 1/2 Bottom", "Top 2/3 Bottom",
                            "Bottom Top"});
     auto* linha = new QFrame(fundo);
+    PesoDaPagina(linha, fundo);
     linha->setGeometry(Twips(30, 675, 6540, 120));
     linha->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Rotulo(QStringLiteral("Spacing"), fundo, QRect(9, 67, 45, 15));
@@ -258,7 +273,7 @@ QWidget* StatusBarPag::MontarPaineis() {
 }
 
 QWidget* StatusBarPag::MontarFonte() {
-    auto* pagina = new QWidget;
+    auto* pagina = new QWidget(this);
     auto* layout = new QVBoxLayout(pagina);
     fonte_ = selectedBar_->Font();
     lblFonte_ = new QLabel(pagina);
@@ -283,7 +298,7 @@ QWidget* StatusBarPag::MontarFonte() {
 }
 
 QWidget* StatusBarPag::MontarCores() {
-    auto* pagina = new QWidget;
+    auto* pagina = new QWidget(this);
     auto* layout = new QVBoxLayout(pagina);
     const char* nomes[] = {"BackColor", "ForeColor", "ForeColorDisabled", "MaskColor"};
     cores_[0] = selectedBar_->BackColor();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/RealServices.h"
 
@@ -118,7 +119,25 @@ std::optional<FakeDialogs::Expected> FakeDialogs::Take(Prompt::Kind kind, const 
     return e;
 }
 
+namespace {
+// The system's own English texts for errno values, which no message of the suite may carry.
+const QStringList& TextosDoSistema() {
+    static const QStringList textos = [] {
+        QStringList t;
+        for (int e = 1; e < 134; ++e) {
+            const QString texto = QString::fromLocal8Bit(std::strerror(e));
+            if (!texto.startsWith(QStringLiteral("Unknown error"))) t.append(texto);
+        }
+        return t;
+    }();
+    return textos;
+}
+}  // namespace
+
 int FakeDialogs::MsgBox(const QString& prompt, int flags, const QString& title) {
+    for (const QString& ingles : TextosDoSistema()) {
+        if (prompt.contains(ingles)) ADD_FAILURE() << "MsgBox with the system's English text \"" << ingles.toStdString() << "\": " << prompt.toStdString();
+    }
     Prompt p{Prompt::Kind::MsgBox, prompt, title, flags, {}, nullptr};
     auto e = Take(Prompt::Kind::MsgBox, p);
     if (!e) return MsgBoxButtons(flags) == vbOKOnly ? vbOK : vbCancel;
@@ -181,7 +200,7 @@ QString FakeSettings::GetSetting(const QString& app, const QString& section, con
 bool FakeSettings::RefuseWrite() {
     if (!failWrites && unreadable.isEmpty()) return false;
     ++failedWrites;
-    lastError_ = unreadable.isEmpty() ? QStringLiteral("Erro ao gravar as configurações") : unreadable;
+    lastError_ = unreadable.isEmpty() ? writeError : unreadable;
     return true;
 }
 

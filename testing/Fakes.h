@@ -143,6 +143,8 @@ public:
     bool failReads = false;
     bool failWrites = false;
     QString unreadable;
+    // LastError after a write refused by failWrites (a real store gives its path and the reason).
+    QString writeError = QStringLiteral("Erro ao gravar as configurações");
     int writes = 0;
     int failedWrites = 0;
     // The stored value, or nullopt when the key is absent.
@@ -176,12 +178,15 @@ public:
     bool OpenUrl(const QString& url) override;
     QString TempFolder() const override { return temp_.path() + "/tmp"; }
     QString ProgramFolder() const override { return programFolder; }
+    QString PlayerFolder() const override { return playerFolder.isEmpty() ? programFolder : playerFolder; }
     QString ExecutablePath() const override { return programFolder + "/" + executableName; }
     QStringList CommandLine() const override { return commandLine; }
     QString DataHome() const override { return temp_.path() + "/data"; }
     bool RunProgram(const QString& program, const QStringList& arguments) override;
 
     QString programFolder;
+    // Empty: the player's files stay in the program folder, as run from the build.
+    QString playerFolder;
     QString executableName = "Programa";
     QStringList commandLine;
     bool openSucceeds = true;

@@ -60,13 +60,20 @@ QByteArray CodificarCP(const QStringList& palavras) {
     return saida + TrailerCP();
 }
 
-std::vector<ArquivoCP> ListarArquivosCP(const QString& pasta) {
+std::vector<ArquivoCP> ListarArquivosCP(const QString& pasta) { return ListarArquivosCP(QStringList{pasta}); }
+
+std::vector<ArquivoCP> ListarArquivosCP(const QStringList& pastas) {
     std::vector<ArquivoCP> arquivos;
-    const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& entrada : entradas) {
-        const QString arquivo = entrada.fileName();
-        if (arquivo.size() <= 3 || !arquivo.endsWith(QStringLiteral(".CP"), Qt::CaseInsensitive)) continue;
-        arquivos.push_back({arquivo.chopped(3), entrada.filePath()});
+    QStringList vistos;
+    for (const QString& pasta : pastas) {
+        const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo& entrada : entradas) {
+            const QString arquivo = entrada.fileName();
+            if (arquivo.size() <= 3 || !arquivo.endsWith(QStringLiteral(".CP"), Qt::CaseInsensitive)) continue;
+            if (vistos.contains(arquivo, Qt::CaseInsensitive)) continue;
+            vistos << arquivo;
+            arquivos.push_back({arquivo.chopped(3), entrada.filePath()});
+        }
     }
     const QCollator& colacao = ctl::ColacaoPortuguesa();
     std::stable_sort(arquivos.begin(), arquivos.end(),

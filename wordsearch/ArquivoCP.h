@@ -35,6 +35,8 @@ struct ArquivoCP {
 
 // The word files of a folder, matched as "*.CP" in any case, in the lists' Portuguese order.
 std::vector<ArquivoCP> ListarArquivosCP(const QString& pasta);
+// The word files of several folders; a name found in an earlier folder hides the same name, in any case, in later ones.
+std::vector<ArquivoCP> ListarArquivosCP(const QStringList& pastas);
 // The listed file of that name, compared without case; the first one when two differ only in case.
 std::optional<ArquivoCP> ProcurarArquivoCP(const std::vector<ArquivoCP>& arquivos, const QString& nome);
 // Where a new list of that name is written: the folder, the name and ".CP".

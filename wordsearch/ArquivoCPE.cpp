@@ -10,6 +10,7 @@
 #include "controls/SalvarJogo.h"
 #include "controls/TabelaRecordes.h"
 #include "platform/ArquivoPequeno.h"
+#include "platform/Cp1252.h"
 #include "platform/Runtime.h"
 
 namespace ruvuzeze {
@@ -52,14 +53,23 @@ bool TiposConferem(const plat::JogoSalvo& e) {
            tipo(ElementoDificuldade) == plat::vbByte;
 }
 
-// The word lies on the grid along its direction, from its first cell to its last, one cell per letter.
-bool PalavraNaGrade(const PalavraCP& p, int colunas, int linhas) {
+// The word lies on the grid along its direction, from its first cell to its last, one cell per letter, and the
+// grid spells it there: the cells hold its letters as the grid stores them, one code-page byte each.
+bool PalavraNaGrade(const PalavraCP& p, const GradeLetras& grade, int colunas, int linhas) {
     if (p.Direcao < 1 || p.Direcao > 8 || p.Tamanho < 1 || p.Palavra.size() != p.Tamanho) return false;
     const PassoCP passo = PassoDaDirecao(p.Direcao);
     const auto dentro = [&](int c, int r) { return c >= 1 && c <= colunas && r >= 1 && r <= linhas; };
     const int passos = p.Tamanho - 1;
-    return dentro(p.ColunaInicial, p.LinhaInicial) && dentro(p.ColunaFinal, p.LinhaFinal) &&
-           p.ColunaFinal == p.ColunaInicial + passos * passo.Coluna && p.LinhaFinal == p.LinhaInicial + passos * passo.Linha;
+    if (!dentro(p.ColunaInicial, p.LinhaInicial) || !dentro(p.ColunaFinal, p.LinhaFinal) ||
+        p.ColunaFinal != p.ColunaInicial + passos * passo.Coluna || p.LinhaFinal != p.LinhaInicial + passos * passo.Linha)
+        return false;
+    const QByteArray letras = plat::ToCp1252(p.Palavra);
+    if (letras.size() != p.Tamanho) return false;
+    for (int k = 0; k <= passos; ++k)
+        if (grade(p.ColunaInicial + k * passo.Coluna, p.LinhaInicial + k * passo.Linha) !=
+            static_cast<std::uint8_t>(letras[k]))
+            return false;
+    return true;
 }
 
 bool Consistente(const JogoCPE& jogo) {
@@ -70,7 +80,7 @@ bool Consistente(const JogoCPE& jogo) {
     const int colunas = jogo.GradeGrande ? ColunasGrande : ColunasPequena;
     const int linhas = jogo.GradeGrande ? LinhasGrande : LinhasPequena;
     const bool palavrasNaGrade = std::all_of(jogo.RuvuzezeCP.begin(), jogo.RuvuzezeCP.end(),
-                                             [&](const PalavraCP& p) { return PalavraNaGrade(p, colunas, linhas); });
+                                             [&](const PalavraCP& p) { return PalavraNaGrade(p, jogo.GradeCP, colunas, linhas); });
     const auto achadas =
         std::count_if(jogo.RuvuzezeCP.begin(), jogo.RuvuzezeCP.end(), [](const PalavraCP& p) { return p.Achou; });
     return palavrasNaGrade && achadas == jogo.RuvuzezeAchadas;

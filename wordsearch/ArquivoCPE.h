@@ -52,7 +52,8 @@ struct LeituraCPE {
 };
 
 // Checks the signature, then every element the game is read from: type codes, words on the board along their
-// direction, the found count, the difficulty and the elapsed time. Never throws.
+// direction and spelt by the grid's letters there, the found count, the difficulty and the elapsed time. Never
+// throws.
 LeituraCPE DecodificarCPE(QByteArrayView bytes);
 // The same from a file; a file that cannot be read counts as damaged.
 LeituraCPE LerArquivoCPE(const QString& caminho);

@@ -9,8 +9,11 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
@@ -53,13 +56,8 @@ const QStringList& ItensMenuInicial() {
 }
 
 CacaRuvuzeze::CacaRuvuzeze(CPmodulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("CacaRuvuzeze"));
-    setWindowTitle(TituloJanela());
-    // A fixed frame without a maximise button; only a small screen maximises the window.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    const QImage icone(ctl::NomeRecurso(recursos::IconePrograma));
-    if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone)));
+    ctl::MolduraFixa(*this, QStringLiteral("CacaRuvuzeze"), TituloJanela(),
+                     QIcon(ctl::NomeRecurso(recursos::IconePrograma)));
     CriarControles();
     CriarMenus();
     ganchos.FecharConfigurarTela = [this] { FecharDialogosEstilo(false); };
@@ -157,12 +155,14 @@ bool CacaRuvuzeze::Form_Load() {
 void CacaRuvuzeze::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
-        const QString programa = shell.ExecutablePath();
-        ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma, programa,
-                                         programa + QStringLiteral(",1"));
+        // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+            ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma,
+                                             programa, QStringLiteral(":/ico/cpe.png"), QStringLiteral(":/ico/Ruvuzeze.png"));
+        });
         // Until the new-puzzle dialog is there, the start menu stands in for the first puzzle.
         if (ganchos.CriarNovo)
-            NovoJogo(true);
+            plat::QuandoPosicionada(this, [this] { NovoJogo(true); });
         else
             ExibirMenu();
         return;
@@ -180,17 +180,7 @@ void CacaRuvuzeze::LinhaDeComando() {
 // ---- Shut-down ----
 
 void CacaRuvuzeze::closeEvent(QCloseEvent* event) {
-    // A window disabled by the new-puzzle dialog refuses to close.
-    if (!isEnabled()) {
-        event->ignore();
-        return;
-    }
-    bool cancelar = false;
-    Form_Unload(cancelar);
-    if (cancelar)
-        event->ignore();
-    else
-        event->accept();
+    ctl::PedidoDeFechar(*this, event, [this](bool& cancelar) { Form_Unload(cancelar); });
 }
 
 void CacaRuvuzeze::Form_Unload(bool& Cancel) {
@@ -200,9 +190,7 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
     }
     modulo_.TelaCP.Som = modulo_.ComSom;
     // The game is saved by now; a settings store that refuses the write is reported and the program still closes.
-    if (!SalvarTipoTela(modulo_))
-        modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly,
-                                       TituloPrograma);
+    if (!SalvarTipoTela(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     ctl::Autor::Descarregar();
     if (ganchos.FecharJanelas) ganchos.FecharJanelas();
     FecharDialogosEstilo(true);
@@ -230,17 +218,19 @@ CommonDialogCls& CacaRuvuzeze::Dialogo() {
 
 // ---- Layout ----
 
-QSize CacaRuvuzeze::Interior() const { return {width(), height() - menuBar()->sizeHint().height()}; }
+QSize CacaRuvuzeze::Interior() const { return ctl::Interior(*this); }
 
 void CacaRuvuzeze::AjustarTela() {
     if (isMaximized()) return;
     const plat::Screen& tela = *plat::Current().screen;
     const double larguraTela = tela.WidthPixels() * TwipsPorPixel;
     const double alturaTela = tela.HeightPixels() * TwipsPorPixel;
-    // The sizes are the window's outer size in twips; the frame's allowance turns them into its inside.
+    // The sizes are the window's outer size in twips; the frame's allowance turns them into its inside, fixed at
+    // that size so that the window manager offers neither resizing nor maximising.
     auto colocar = [&](double esquerda, double topo, int largura, int altura) {
         move(Arredondar(esquerda / TwipsPorPixel), Arredondar(topo / TwipsPorPixel));
-        resize(largura / TwipsPorPixel - plat::MolduraLargura(), altura / TwipsPorPixel - plat::MolduraAltura());
+        ctl::FixarJanela(*this, {largura / TwipsPorPixel - plat::MolduraLargura(),
+                                 altura / TwipsPorPixel - plat::MolduraAltura()});
     };
     if (modulo_.TelaGrande) {
         colocar((larguraTela - 11394) / 2, (alturaTela - 8496) / 6, 11394, 8496);
@@ -294,6 +284,23 @@ void CacaRuvuzeze::LimparTela() {
     menuEditar_Click();
 }
 
+namespace {
+
+// Where a word of the list must end: before the second column, or inside the paper's ruled border.
+int LimitePalavraLista(int n) { return n <= 15 ? 136 : 231; }
+
+// The list's face, narrowed just enough for the word to end inside its column: the face that stands in for the
+// list's font is wider than the one the paper was drawn for, and a word may have 16 letters.
+QFont LarguraDaColuna(QFont fonte, const QString& palavra, int largura) {
+    const int natural = QFontMetrics(fonte).horizontalAdvance(palavra);
+    if (natural <= largura) return fonte;
+    // In steps of five, so that a list needs few faces.
+    fonte.setStretch(std::max(50, 100 * largura / natural / 5 * 5));
+    return fonte;
+}
+
+}  // namespace
+
 void CacaRuvuzeze::ExibirRuvuzeze() {
     for (int n = 1; n <= NumPalavras; ++n) {
         QLabel* rotulo = Label1[static_cast<std::size_t>(n)];
@@ -302,9 +309,9 @@ void CacaRuvuzeze::ExibirRuvuzeze() {
         QPalette paleta = rotulo->palette();
         paleta.setColor(QPalette::WindowText, plat::ToQColor(plat::QBColor(palavra.Achou ? 12 : 0)));
         rotulo->setPalette(paleta);
-        QFont fonte = rotulo->font();
+        QFont fonte = Label1[0]->font();
         fonte.setStrikeOut(palavra.Achou);
-        rotulo->setFont(fonte);
+        rotulo->setFont(LarguraDaColuna(fonte, palavra.Palavra, LimitePalavraLista(n) - rotulo->x() - 2));
         rotulo->setText(palavra.Palavra);
         rotulo->adjustSize();
     }

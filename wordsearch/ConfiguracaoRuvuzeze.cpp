@@ -12,16 +12,20 @@ namespace {
 QString Numero(std::int64_t v) { return QString::number(v); }
 QString Cor(plat::OleColor c) { return Numero(static_cast<std::int32_t>(c)); }
 
-bool LerItem(CPmodulo& modulo, const ItemConfiguracaoCP& item) {
-    QString texto;
-    if (!ctl::LerTexto(NomeAplicativo, TituloPrograma, item.chave, item.padrao, texto)) return false;
-    if (const auto* tela = std::get_if<0>(&item.campo)) return ctl::CampoDoTexto<TipoTelaCP>(modulo.TelaCP, *tela, texto);
-    return ctl::CampoDoTexto<CPmodulo>(modulo, std::get<1>(item.campo), texto);
-}
-
 QString TextoItem(const CPmodulo& modulo, const ItemConfiguracaoCP& item) {
     if (const auto* tela = std::get_if<0>(&item.campo)) return ctl::TextoDoCampo<TipoTelaCP>(modulo.TelaCP, *tela);
     return ctl::TextoDoCampo<CPmodulo>(modulo, std::get<1>(item.campo));
+}
+
+bool LerItem(CPmodulo& modulo, const ItemConfiguracaoCP& item) {
+    QString texto;
+    if (!ctl::LerTexto(NomeAplicativo, TituloPrograma, item.chave, item.padrao, texto)) return false;
+    const auto* tela = std::get_if<0>(&item.campo);
+    if (!(tela ? ctl::CampoDoTexto<TipoTelaCP>(modulo.TelaCP, *tela, texto)
+               : ctl::CampoDoTexto<CPmodulo>(modulo, std::get<1>(item.campo), texto)))
+        return false;
+    ctl::AnotarLido(NomeAplicativo, TituloPrograma, item.chave, TextoItem(modulo, item));
+    return true;
 }
 
 // Reads items [de, ate) of the table; the first failure applies the settings-error rule.
@@ -84,9 +88,9 @@ bool LerTelaGrande(CPmodulo& modulo) {
 }
 
 bool SalvarTipoTela(const CPmodulo& modulo) {
-    for (const ItemConfiguracaoCP& item : TabelaConfiguracao())
-        if (!ctl::GravarTexto(NomeAplicativo, TituloPrograma, item.chave, TextoItem(modulo, item))) return false;
-    return true;
+    std::vector<std::pair<QString, QString>> valores;
+    for (const ItemConfiguracaoCP& item : TabelaConfiguracao()) valores.emplace_back(item.chave, TextoItem(modulo, item));
+    return ctl::GravarAlterados(NomeAplicativo, TituloPrograma, valores);
 }
 
 }  // namespace ruvuzeze

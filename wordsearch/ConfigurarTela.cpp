@@ -172,7 +172,7 @@ void ConfigurarTela::CriarControles() {
 
     Label1 = new QLabel(QStringLiteral("Exemplo:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(plat::Font{}.ToQFont());
+    Label1->setFont(plat::Condensada(plat::Font{}.ToQFont()));
     Label1->setGeometry(Twips(1680, 0, 735, 255));
     Picture1 = new plat::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

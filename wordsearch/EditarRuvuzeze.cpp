@@ -4,6 +4,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "controls/EnterComoTab.h"
 #include "controls/Palavras.h"
 #include "controls/XPButtonCtl.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Cp1252.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -132,7 +134,7 @@ void EditarRuvuzeze::Form_Load() {
 }
 
 void EditarRuvuzeze::CarregarCombo1() {
-    arquivos_ = ListarArquivosCP(plat::Current().shell->ProgramFolder());
+    arquivos_ = ListarArquivosCP(plat::PastasDoPrograma());
     Combo1->clear();
     for (const ArquivoCP& a : arquivos_) Combo1->addItem(a.nome);
     Combo1->setCurrentIndex(-1);
@@ -158,7 +160,8 @@ void EditarRuvuzeze::Combo1_LostFocus() {
     const QString nome = Combo1->currentText();
     if (nome.isEmpty()) return;
     if (const auto listado = ProcurarArquivoCP(arquivos_, nome)) {
-        caminho_ = listado->caminho;
+        // The list is edited as the player's own copy, so that a shipped list is never written.
+        caminho_ = plat::ArquivoDoJogador(QFileInfo(listado->caminho).fileName());
         AbrirArquivo();
         if (fechando_) return;
     } else {
@@ -168,7 +171,7 @@ void EditarRuvuzeze::Combo1_LostFocus() {
             Combo1->setEditText(QString());
             return;
         }
-        caminho_ = CaminhoNovoArquivoCP(plat::Current().shell->ProgramFolder(), nome);
+        caminho_ = CaminhoNovoArquivoCP(plat::Current().shell->PlayerFolder(), nome);
         List1->clear();
         Command1->SetEnabled(true);
     }
@@ -271,6 +274,8 @@ void EditarRuvuzeze::Command1_Click() {
     List1->insertItem(LugarOrdenado(List1, palavra), palavra);
     Text1->clear();
     Text1->setFocus();
+    // The access key presses the button while the field keeps the focus, so its focus handler would not run.
+    Text1_GotFocus();
 }
 
 void EditarRuvuzeze::Command2_Click() {

@@ -14,6 +14,7 @@
 #include "controls/EnterComoTab.h"
 #include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "statusbar/StatusBarCtl.h"
@@ -153,7 +154,7 @@ void CriarNovo::Form_Load() {
 }
 
 void CriarNovo::CarregarCombo1() {
-    arquivos_ = ListarArquivosCP(plat::Current().shell->ProgramFolder());
+    arquivos_ = ListarArquivosCP(plat::PastasDoPrograma());
     Combo1->clear();
     Combo1->addItem(EntradaTodos());
     for (const ArquivoCP& a : arquivos_) Combo1->addItem(a.nome);

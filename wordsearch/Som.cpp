@@ -5,7 +5,7 @@
 
 namespace ruvuzeze {
 
-Som::Som() : som_({.cortar = true, .falha = ctl::FalhaSom::Avisar}) {}
+Som::Som() : som_({.cortar = true, .falha = ctl::FalhaSom::AvisarSeFaltar}) {}
 
 void Som::operator()(CPmodulo& modulo, const QString& nome, const QString& tipo, const std::function<void()>& aoFalhar) {
     som_.Ligar(modulo.ComSom);

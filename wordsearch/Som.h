@@ -11,9 +11,9 @@ namespace ruvuzeze {
 
 struct CPmodulo;
 
-// Plays ":/<tipo>/<nome>" without waiting, cutting a sound still playing. Callers test ComSom first. On any
-// failure (a missing resource, a play the device refuses): the "Som" message, ComSom off for the rest of the
-// run, then aoFalhar (the window updates its menu mark).
+// Plays ":/<tipo>/<nome>" without waiting, cutting a sound still playing. Callers test ComSom first. A resource
+// that cannot be loaded gives the "Som" message, turns ComSom off for the rest of the run, then runs aoFalhar (the
+// window updates its menu mark); a play the device refuses is silently lost and sound stays on.
 class Som {
 public:
     Som();

@@ -38,6 +38,7 @@ inline constexpr std::array<Recurso, 2> IconesJanela = {{
     {":/ico/Tessalyne32.png", Tipo::Icone, 32, 32},
     {":/ico/Tessalyne48.png", Tipo::Icone, 48, 48},
 }};
+inline constexpr Recurso IconeTSY{":/ico/tsy.png", Tipo::Icone, 48, 48};
 
 // Image2, the selection arrow; Picture6, the padlock and its mask.
 inline constexpr Recurso Seta{":/img/Seta.png", Tipo::Figura, 27, 32};
@@ -52,7 +53,7 @@ inline constexpr Recurso Mascaras{":/img/Mascaras.png", Tipo::Figura, 192, 96};
 inline constexpr Recurso FiguraAjuda{":/img/Ajuda.png", Tipo::Figura, 638, 477};
 
 inline constexpr std::array Todos = {Cursores[0], Cursores[1], Cursores[2], Cursores[3], Cursores[4],
-                                     Cursores[5], Cursores[6], IconesJanela[0], IconesJanela[1], Seta,
+                                     Cursores[5], Cursores[6], IconesJanela[0], IconesJanela[1], IconeTSY, Seta,
                                      Cadeado, DigitosGrandes, DigitosPequenos, Simbolos, Mascaras, FiguraAjuda};
 
 }  // namespace tessalyne::recursos

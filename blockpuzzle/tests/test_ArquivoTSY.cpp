@@ -141,6 +141,14 @@ TEST_F(ArquivoTSY, RefusedFiles) {
         {"an incomplete solution", com([](plat::JogoSalvo& e) { e(122 + 10) = Variant::Byte(0); }), ResultadoLeituraTSY::Danificado},
         {"a locked piece off an anchor", com([](plat::JogoSalvo& e) { e(202) = Variant::Integer(8); }),
          ResultadoLeituraTSY::Danificado},
+        // GradeSimbolos(3, 5) turned into another symbol: the piece over it could never be placed.
+        {"a symbol changed under a piece of the solution",
+         com([this](plat::JogoSalvo& e) { e(228 + 20) = Variant::Byte(static_cast<std::uint8_t>(jogo.GradeSimbolos[3][5] % 3 + 1)); }),
+         ResultadoLeituraTSY::Danificado},
+        {"a cell of the solution without its symbol", com([](plat::JogoSalvo& e) { e(283) = Variant::Byte(0); }),
+         ResultadoLeituraTSY::Danificado},
+        {"symbols in a puzzle without them", com([](plat::JogoSalvo& e) { e(224) = Variant::Boolean(false); }),
+         ResultadoLeituraTSY::Danificado},
     };
     for (const Caso& c : casos) {
         const LeituraTSY lido = DecodificarTSY(c.bytes());
@@ -235,6 +243,43 @@ TEST_F(ArquivoTSY, AGivenUpGameOpensVoidedEvenWithAStrayPieceOfThePlayers) {
     jogo.SegundosDecorridos = 50123;
     jogo.ClassesRestantes[2] = 1;
     EXPECT_EQ(DecodificarTSY(Bytes()).resultado, ResultadoLeituraTSY::Danificado);
+}
+
+TEST_F(ArquivoTSY, EveryPuzzleTheGeneratorMakesIsReadInPlayAndGivenUp) {
+    // Each level with and without symbols, a few puzzles each, so that dominoes come both ways round.
+    int invertidos = 0;
+    for (int nivel = 1; nivel <= 3; ++nivel)
+        for (const bool simbolos : {true, false})
+            for (int vez = 0; vez < 3; ++vez) {
+                SCOPED_TRACE(testing::Message() << "nivel " << nivel << " simbolos " << simbolos << " vez " << vez);
+                ModTessalyne p;
+                Ladrilhamento l;
+                ASSERT_TRUE(BuscarLadrilhamento(nivel, fakes.random, fakes.clock, nullptr, l));
+                p.Nivel = static_cast<std::uint8_t>(nivel);
+                p.TravarPecas = vez != 1;
+                p.ExibirSimbolosJogo = simbolos;
+                MontarPuzzle(p, l, fakes.random);
+                for (int c = 1; c <= Colunas; ++c)
+                    for (int r = 1; r <= Linhas; ++r) {
+                        const int codigo = p.Solucao[I(c)][I(r)];
+                        if ((codigo == 2 || codigo == 3) && p.GradeSimbolos[I(c)][I(r)] == 2) ++invertidos;
+                    }
+                jogo = JogoAtual(p, Relogio());
+                EXPECT_EQ(DecodificarTSY(Bytes()).resultado, ResultadoLeituraTSY::Carregado);
+                JogoTSY desistido = jogo;
+                desistido.Montagem = desistido.GradePartes = Grade{};
+                for (int c = 1; c <= Colunas; ++c)
+                    for (int r = 1; r <= Linhas; ++r) {
+                        const int codigo = jogo.Solucao[I(c)][I(r)];
+                        if (codigo >= 1 && codigo <= 7) RegistrarPecaEm(desistido, codigo, c, r);
+                    }
+                desistido.ClassesRestantes = {};
+                desistido.PecasRestantes = {};
+                desistido.SegundosDecorridos = 50000 + 60;
+                jogo = desistido;
+                EXPECT_EQ(DecodificarTSY(Bytes()).resultado, ResultadoLeituraTSY::Carregado);
+            }
+    EXPECT_GT(invertidos, 0);
 }
 
 TEST_F(ArquivoTSY, TheFileReaderReadsWhatWasWrittenAndCountsAnUnreadableFileAsDamaged) {

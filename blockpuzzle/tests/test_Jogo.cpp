@@ -184,7 +184,8 @@ TEST_F(Jogo, TheSolvedPuzzleEndsWithARecordStoredUnderItsLevelAndVariant) {
                                         "símbolos!\r\rDigite seu nome aqui:"));
     EXPECT_EQ(Guardado(QStringLiteral("Recordista 1, 8")), QString::fromUtf8("Zé"));
     EXPECT_EQ(Guardado(QStringLiteral("Recorde 1, 8")), QStringLiteral("30"));
-    EXPECT_EQ(Guardado(QStringLiteral("Recorde 3, 1")), QStringLiteral("5000"));
+    // Only the new record's two keys are written; the other entries stay as the store has them.
+    EXPECT_EQ(Guardado(QStringLiteral("Recorde 3, 1")), std::nullopt);
     EXPECT_FALSE(modulo->Alterado);
     EXPECT_EQ(janela->Shape1[0]->FillColor(), CorSombraEsgotada);
     // Any press now offers the restart; No changes nothing.
@@ -274,7 +275,7 @@ TEST_F(Jogo, TheEndOfGameTextsRatingsAndKeys) {
         if (c.resposta && !nome.isEmpty()) {
             EXPECT_EQ(Guardado(ChaveRecordista(c.nivel, v)), nome);
             EXPECT_EQ(Guardado(ChaveRecorde(c.nivel, v)), QString::number(c.segundos));
-            EXPECT_EQ(fakes.settings.writes - escritas, 48);
+            EXPECT_EQ(fakes.settings.writes - escritas, 2);
         } else {
             EXPECT_EQ(fakes.settings.writes, escritas);
         }

@@ -1,9 +1,13 @@
 // The custom symbol set and its dialog: bitmaps, metafiles and icons drawn over every column's background, the
 // figures cut to 42 x 42, the ones that no longer load, the incomplete-set warning, and the dialog's handlers.
+#include <QApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include "blockpuzzle/Personalizar.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
@@ -255,6 +259,71 @@ TEST_F(Personalizado, TheDialogEditsCopiesAndHandsThemOverOnAplicar) {
     QTest::keyClick(d.Command1, Qt::Key_Return);
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(janela->isEnabled());
+}
+
+// File and colour dialogs that, as a window manager may, hand the focus to the main window when they close.
+class DialogosQueLevamOFoco : public plat::testing::FakeDialogs {
+public:
+    QWidget* principal = nullptr;
+    QWidget* ativaAoFechar = nullptr;
+    QString GetOpenFileName(const plat::FileDialogRequest& r) override {
+        const QString caminho = FakeDialogs::GetOpenFileName(r);
+        Devolver();
+        return caminho;
+    }
+    std::optional<std::uint32_t> PickColor(const plat::ColorRequest& r) override {
+        const auto cor = FakeDialogs::PickColor(r);
+        Devolver();
+        return cor;
+    }
+
+private:
+    void Devolver() {
+        principal->activateWindow();
+        QApplication::processEvents();
+        ativaAoFechar = QApplication::activeWindow();
+    }
+};
+
+TEST_F(Personalizado, AfterAFileOrColourDialogTheKeysReachTheDialogAgain) {
+    DialogosQueLevamOFoco dialogos;
+    plat::Current().dialogs = &dialogos;
+    struct Restaurar {
+        plat::testing::FakeDialogs& fakes;
+        ~Restaurar() { plat::Current().dialogs = &fakes; }
+    } restaurar{fakes.dialogs};
+    Iniciar();
+    dialogos.principal = janela.get();
+    janela->menuEditarSimbolos_Click();
+    Personalizar& d = Dialogo();
+    struct Caso {
+        const char* nome;
+        std::function<void()> abrir;
+    };
+    const std::vector<Caso> casos = {
+        {"a figure chosen", [&] { dialogos.ExpectOpenFile(bmpPath); d.Picture1_MouseDown(0, plat::vbLeftButton, 5, 5); }},
+        {"the file dialog cancelled", [&] { dialogos.ExpectOpenFile(QString()); d.Picture1_MouseDown(1, plat::vbLeftButton, 5, 5); }},
+        {"a colour picked", [&] { dialogos.ExpectColor(Magenta); d.Picture2_Click(2); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.abrir();
+        // The window system's answer to the activation request arrives through the event loop.
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos.ativaAoFechar, janela.get());
+        EXPECT_EQ(QApplication::activeWindow(), &d);
+        EXPECT_EQ(QGuiApplication::focusWindow(), d.windowHandle());
+    }
+    // The keys go to one of the dialog's controls, so Alt+A reaches its Aplicar, which hands over what the three
+    // dialogs gave.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &d);
+    d.Command2->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(janela->isEnabled());
+    EXPECT_EQ(modulo->PersonalFigura[1], bmpPath);
+    EXPECT_EQ(modulo->PersonalFiguraMascara[3], static_cast<std::int32_t>(Magenta));
+    EXPECT_EQ(dialogos.Pending(), 0u);
 }
 
 }  // namespace

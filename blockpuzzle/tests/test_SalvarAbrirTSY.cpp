@@ -181,6 +181,9 @@ TEST_F(SalvarAbrir, ARefusedFileGetsItsMessageAndChangesNothing) {
         {"Nivel 0", com([](plat::JogoSalvo& e) { e(221) = Variant::Byte(0); }), Danificado, plat::vbCritical},
         {"Nivel 4", com([](plat::JogoSalvo& e) { e(221) = Variant::Byte(4); }), Danificado, plat::vbCritical},
         {"GradeSimbolos 4", com([](plat::JogoSalvo& e) { e(283) = Variant::Byte(4); }), Danificado, plat::vbCritical},
+        {"a symbol that does not fit the solution's piece",
+         com([this](plat::JogoSalvo& e) { e(228) = Variant::Byte(static_cast<std::uint8_t>(modulo->GradeSimbolos[1][1] % 3 + 1)); }),
+         Danificado, plat::vbCritical},
         {"domino in row 8", com([&](plat::JogoSalvo& e) {
              e(ElementoMontagem(livre, 8)) = Variant::Byte(2);
              e(ElementoMontagem(livre, 8) + 1) = Variant::Byte(1);

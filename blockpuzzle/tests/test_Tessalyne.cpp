@@ -11,6 +11,7 @@
 
 #include "blockpuzzle/Ajuda.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
+#include "testing/Registro.h"
 
 using namespace tessalyne;
 using namespace tessalyne::teste;
@@ -39,7 +40,9 @@ TEST_F(Inicio, StartsWithTheDefaultsAndRegistersTheFileType) {
     EXPECT_EQ(modulo->TipoSelecionado, 0);
     EXPECT_TRUE(janela->Option1[0]->isChecked());
     EXPECT_DOUBLE_EQ(modulo->TempoInicial, Relogio());
-    // Without a file on the command line the "tsy" type is registered for the program.
+    // Without a file on the command line the "tsy" type is registered for the program, once the window has painted.
+    janela->grab();
+    QCoreApplication::processEvents();
     bool registrado = false;
     for (QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         QFile f(it.next());
@@ -154,7 +157,7 @@ TEST_F(Inicio, AFinishedGameOrNoGameClosesWithoutAQuestion) {
 TEST_F(Inicio, ASettingsStoreThatRefusesTheWriteIsReportedAndTheWindowCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Last().title, "Orlim Quarvenich adverte");
     EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
@@ -205,6 +208,20 @@ TEST_F(Inicio, SymbolSetChoiceRedrawsTheBoardOnlyInAGameWithSymbols) {
     EXPECT_EQ(modulo->Figura, 3);
     EXPECT_NE(Quadro(), padrao);
     EXPECT_TRUE(MesmoQuadrado(Quadro(), 3, 3, Folha(), 3, 3));
+}
+
+// The window paints before the file type is registered; then the type has its icon, as the crossword's have.
+TEST_F(Janela, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
+    janela = std::make_unique<Tessalyne>(*modulo);
+    auto* pintura = new plat::testing::ChamadasNaPrimeiraPintura(janela.get(), fakes.shell);
+    ASSERT_TRUE(janela->Form_Load());
+    if (janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible()) janela->JanelaCriarNovo()->Command2_Click();
+    EXPECT_TRUE(fakes.shell.ran.empty());
+    janela->grab();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pintura->chamadas);
+    EXPECT_EQ(*pintura->chamadas, 0u);
+    EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "tsy"), QString());
 }
 
 }  // namespace

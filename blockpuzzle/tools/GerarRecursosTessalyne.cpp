@@ -22,6 +22,7 @@
 #include "blockpuzzle/Tessalyne.h"
 #include "blockpuzzle/TessalyneModulo.h"
 #include "blockpuzzle/assets/Recursos.h"
+#include "platform/Application.h"
 #include "platform/PictureBox.h"
 #include "platform/Shape.h"
 
@@ -525,6 +526,8 @@ void FiguraAjuda() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The help picture is the real window: in the program's fonts and style, or its captions come out cut.
+    plat::SetUpApplication(app);
     if (argc < 2) {
         std::fprintf(stderr, "usage: GerarRecursosTessalyne <assets folder>\n");
         return 2;

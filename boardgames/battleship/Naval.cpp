@@ -9,6 +9,7 @@
 
 #include "boardgames/battleship/assets/Recursos.h"
 #include "controls/Autor.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/SomRecurso.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
@@ -40,13 +41,8 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Batalha Naval
 
 Naval::Naval(NavalModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
-    setObjectName(QStringLiteral("Naval"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without a maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const plat::Picture icone = Figura(recursos::IconePrograma);
-    if (!icone.IsNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone.Image())));
+    ctl::MolduraFixa(*this, QStringLiteral("Naval"), TituloJanela(),
+                     QIcon(QPixmap::fromImage(Figura(recursos::IconePrograma).Image())));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -77,13 +73,7 @@ void Naval::CarregarFiguras() {
 }
 
 void Naval::CriarControles() {
-    Fundo = new plat::PictureBox(this);
-    Fundo->setObjectName(QStringLiteral("Fundo"));
-    Fundo->SetBorderStyle(plat::PictureBox::vbBSNone);
-    Fundo->SetScaleMode(plat::PictureBox::vbPixels);
-    Fundo->SetBackColor(plat::vbButtonFace);
-    Fundo->setFixedSize(LarguraInterior, AlturaInterior);
-    setCentralWidget(Fundo);
+    Fundo = ctl::FundoDaJanela(*this, {LarguraInterior, AlturaInterior});
     connect(Fundo, &plat::PictureBox::DblClick, this, &Naval::Form_DblClick);
 
     for (int i = 0; i < Tabuleiros; ++i) {
@@ -102,40 +92,24 @@ void Naval::CriarControles() {
 }
 
 void Naval::CriarMenus() {
-    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
-    QAction* novo = item(jogo, "menuJogoNovo", QStringLiteral("&Novo"));
-    novo->setShortcut(Qt::Key_F2);
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
+    QAction* novo = ctl::ItemDeMenu(jogo, "menuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2);
     connect(novo, &QAction::triggered, this, &Naval::menuJogoNovo_Click);
-    jogo->addSeparator()->setObjectName(QStringLiteral("menuJogoSeparador"));
-    connect(item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Naval::menuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
-    connect(item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    ctl::SeparadorDeMenu(jogo, "menuJogoSeparador");
+    connect(ctl::ItemDeMenu(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Naval::menuJogoSair_Click);
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &Naval::menuAjudaAutor_Click);
 }
 
-QAction* Naval::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* Naval::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 // ---- Start-up and shut-down ----
 
 void Naval::Form_Load() {
     NovoJogo();
-    adjustSize();
-    setFixedSize(sizeHint());
-    const plat::Screen& tela = *plat::Current().screen;
-    // Centred with its frame, which the window manager adds around the inside.
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::FixarInterior(*this, {LarguraInterior, AlturaInterior});
+    ctl::CentrarNaTela(*this);
     show();
 }
 

@@ -12,6 +12,7 @@
 #include "boardgames/fivedice/Jogadores.h"
 #include "boardgames/fivedice/assets/Recursos.h"
 #include "controls/Autor.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -61,11 +62,8 @@ plat::Font Fonte(const char* nome, double tamanho) {
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + QString::fromLatin1(TituloPrograma); }
 
 frmGeneral::frmGeneral(GeneralModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("frmGeneral"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
+    ctl::MolduraFixa(*this, QStringLiteral("frmGeneral"), TituloJanela(),
+                     ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -137,8 +135,7 @@ void frmGeneral::CriarControles() {
 }
 
 void frmGeneral::CriarMenus() {
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
     QAction* novo = jogo->addAction(QStringLiteral("&Novo"), this, &frmGeneral::menuJogoNovo_Click);
     novo->setObjectName(QStringLiteral("menuJogoNovo"));
     novo->setShortcut(QKeySequence(Qt::Key_F2));
@@ -146,8 +143,7 @@ void frmGeneral::CriarMenus() {
     QAction* sair = jogo->addAction(QStringLiteral("Sai&r"), this, &frmGeneral::menuJogoSair_Click);
     sair->setObjectName(QStringLiteral("menuJogoSair"));
 
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
     QAction* conteudo =
         ajuda->addAction(QStringLiteral("&Conteúdo"), this, &frmGeneral::menuAjudaConteudo_Click);
     conteudo->setObjectName(QStringLiteral("menuAjudaConteudo"));
@@ -183,7 +179,7 @@ void frmGeneral::Form_Load() {
     Picture9->SetFont(Fonte("Times New Roman", 12));
     Timer1_Timer();
     show();
-    menuJogoNovo_Click();
+    plat::QuandoPosicionada(this, [this] { menuJogoNovo_Click(); });
 }
 
 // The etched tray: the shadow-bordered felt at (9, 5) and the highlight outline at (8, 4) over it.
@@ -365,12 +361,7 @@ void frmGeneral::menuAjudaConteudo_Click() {
 }
 
 void frmGeneral::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = QStringLiteral("Vovodir");
-    programa.Major = 2;
-    programa.Minor = 0;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, {.Title = QStringLiteral("Vovodir"), .Major = 2, .Minor = 0, .Anos = QStringLiteral("2024")});
 }
 
 // ---- End ----

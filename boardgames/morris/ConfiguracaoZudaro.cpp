@@ -8,11 +8,9 @@ namespace zudaro {
 NomesGuardados LerNomes() {
     NomesGuardados nomes;
     const QString secao = QString::fromLatin1(TituloPrograma);
-    for (const auto& item : TabelaConfiguracao) {
-        QString texto;
-        if (ctl::LerTexto(ctl::NomeAplicativo, secao, item.chave, item.padrao, texto))
-            ctl::CampoDoTexto(nomes, item.campo, texto);
-    }
+    // An unreadable store is said once a run; the names then start as their defaults.
+    ctl::ArquivoIlegivel();
+    for (const auto& item : TabelaConfiguracao) ctl::LerItem(nomes, item, secao);
     return nomes;
 }
 

@@ -1,13 +1,13 @@
 // The players dialog "Quem vai Jogar?": the two names and the colours of their pieces, before every game.
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 
 #include <array>
 #include <functional>
 
 #include "boardgames/morris/ZudaroModulo.h"
+#include "controls/DialogoJogadores.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +19,7 @@ class PictureBox;
 
 namespace zudaro {
 
-class Jogadores : public QDialog {
+class Jogadores : public ctl::DialogoJogadores {
     Q_OBJECT
 public:
     // pecasPequenas is the main window's strip of small pieces; novoJogo starts the game at OK.
@@ -31,7 +31,6 @@ public:
     void ExibirCor(int Indice, int Passo);
     void Text1_Change(int Index);
     void Command1_Click();
-    void Command2_Click();
 
     // The colour number a swatch's Tag holds.
     int Cor(int Index) const { return Picture1Tag[static_cast<size_t>(Index)]; }
@@ -42,15 +41,10 @@ public:
     std::array<QPushButton*, 2> Command3{};
     std::array<plat::PictureBox*, 2> Picture1{};
     std::array<QPushButton*, 2> Command4{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
-    void CriarControles();
+    void Form_Load() override;
+    void CriarControles() override;
 
     ZudaroModulo& modulo_;
     const QImage& pecasPequenas_;

@@ -11,6 +11,7 @@
 #include "boardgames/morris/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -44,11 +45,8 @@ plat::PictureBox* NovaSuperficie(QWidget* pai, const char* nome) {
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich  - ") + QString::fromLatin1(TituloPrograma); }
 
 frmZudaro::frmZudaro(ZudaroModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("frmZudaro"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowIcon(ctl::IconeDeRecursos(recursos::Icones));
+    ctl::MolduraFixa(*this, QStringLiteral("frmZudaro"), TituloJanela(),
+                     ctl::IconeDeRecursos(recursos::Icones));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -99,8 +97,7 @@ void frmZudaro::CriarControles() {
 }
 
 void frmZudaro::CriarMenus() {
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
     QAction* novo = jogo->addAction(QStringLiteral("&Novo"), this, &frmZudaro::menuJogoNovo_Click);
     novo->setObjectName(QStringLiteral("menuJogoNovo"));
     novo->setShortcut(QKeySequence(Qt::Key_F2));
@@ -108,8 +105,7 @@ void frmZudaro::CriarMenus() {
     QAction* sair = jogo->addAction(QStringLiteral("Sai&r"), this, &frmZudaro::menuJogoSair_Click);
     sair->setObjectName(QStringLiteral("menuJogoSair"));
 
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
     QAction* autor = ajuda->addAction(QStringLiteral("&Autor"), this, &frmZudaro::menuAjudaAutor_Click);
     autor->setObjectName(QStringLiteral("menuAjudaAutor"));
 }
@@ -136,7 +132,7 @@ void frmZudaro::Form_Load() {
     Tabuleiro();
 
     if (normal) show(); else showMaximized();
-    menuJogoNovo_Click();
+    plat::QuandoPosicionada(this, [this] { menuJogoNovo_Click(); });
 }
 
 void frmZudaro::NovoJogo() {
@@ -197,12 +193,7 @@ void frmZudaro::menuJogoNovo_Click() {
 void frmZudaro::menuJogoSair_Click() { close(); }
 
 void frmZudaro::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = QStringLiteral("Zudaro");
-    programa.Major = 2;
-    programa.Minor = 0;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, {.Title = QStringLiteral("Zudaro"), .Major = 2, .Minor = 0, .Anos = QStringLiteral("2024")});
 }
 
 // ---- End ----

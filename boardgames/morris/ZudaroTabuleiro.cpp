@@ -136,6 +136,8 @@ void frmZudaro::NomeVez(int Jogador) {
     Jogo& jogo = modulo_.jogo;
     const int q = OutroJogador(Jogador);
     if (PerdeuAVez(jogo)) {
+        // Painted before the box opens: the click handler's own update comes only after the player's OK.
+        Superficie->Refresh();
         plat::MsgBox(QStringLiteral("Você venceu, ") + modulo_.NomeJogador[static_cast<size_t>(q)] + QStringLiteral("!"),
                      plat::vbInformation, QStringLiteral("Parabéns"));
         DefinirMao(false);

@@ -95,7 +95,7 @@ TEST_F(ConfiguracaoPalavrasTest, AFailedWriteIsReportedUnderTheProgramsTitle) {
     fakes.settings.failWrites = true;
     EXPECT_FALSE(SalvarCFG(modulo, jogo));
     EXPECT_TRUE(fakes.dialogs.Shown().empty());
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_FALSE(SalvarCFGAvisando(modulo, jogo));
     EXPECT_EQ(fakes.dialogs.Last().title, "Word Shuffrel 4.0");
     EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);

@@ -2,10 +2,20 @@
 // read, written and round-tripped for a small program's module.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "controls/ConfiguracaoPrograma.h"
+#include "platform/SettingsStore.h"
 #include "testing/Fakes.h"
+#include "testing/FileHelpers.h"
 
 namespace {
 
@@ -28,6 +38,30 @@ const std::vector<ctl::ItemConfiguracao<Modulo>>& Tabela() {
     };
     return tabela;
 }
+
+// One running copy of a program, started by the two-process tests: reads its table from the real store, says
+// so, waits for a line on its input, changes one setting and writes its table as a closing program does.
+int RodarCopia() {
+    plat::SettingsStore store(qEnvironmentVariable("ZZ_COPIA_ARQUIVO"));
+    plat::Services servicos = plat::Current();
+    servicos.settings = &store;
+    plat::Install(servicos);
+    const QString secao = qEnvironmentVariable("ZZ_COPIA_SECAO");
+    Modulo m;
+    if (!ctl::LerConfiguracao<Modulo>(m, Tabela(), secao)) return 2;
+    std::fputs("lido\n", stdout);
+    std::fflush(stdout);
+    char linha[16];
+    if (!std::fgets(linha, sizeof linha, stdin)) return 3;
+    if (qEnvironmentVariable("ZZ_COPIA_CHAVE") == "Dupla") m.Dupla = !m.Dupla;
+    else m.Nome = QStringLiteral("Ana");
+    return ctl::GravarConfiguracao<Modulo>(m, Tabela(), secao) ? 0 : 1;
+}
+
+[[maybe_unused]] const bool kEhCopia = [] {
+    if (qEnvironmentVariableIsEmpty("ZZ_COPIA_ARQUIVO")) return false;
+    std::exit(RodarCopia());
+}();
 
 class Configuracao : public ::testing::Test {
 protected:
@@ -147,6 +181,77 @@ TEST_F(Configuracao, AStoreThatFailsTakesTheSameRuleAndAFailedWriteIsReported) {
     fakes.settings.failWrites = false;
     EXPECT_TRUE(ctl::GravarTexto(ctl::NomeAplicativo, kSecao, "Dupla", "True"));
     EXPECT_EQ(fakes.dialogs.Shown().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Two copies read the same store, then each changes a different setting and closes, in both orders, of one
+// program and of two: both changes survive, and what the suite does not own comes back byte for byte.
+TEST(DuasCopias, EachClosingCopyWritesOnlyWhatItChanged) {
+    struct Caso {
+        const char* secaoA;
+        const char* secaoB;
+        bool aFechaPrimeiro;
+    };
+    for (const Caso& c : {Caso{"Jogo de Teste 1.0", "Jogo de Teste 1.0", true}, Caso{"Jogo de Teste 1.0", "Jogo de Teste 1.0", false},
+                          Caso{"Jogo de Teste 1.0", "Outro Jogo 2.0", true}, Caso{"Jogo de Teste 1.0", "Outro Jogo 2.0", false}}) {
+        SCOPED_TRACE(std::string(c.secaoA) + " / " + c.secaoB + (c.aFechaPrimeiro ? ", A first" : ", B first"));
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath("Zambrix Zoz/settings.ini");
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        const QByteArray alheio = "; do usuário\n[Solto]\nA=b\n\n";
+        QByteArray inicial = alheio;
+        for (const char* secao : {c.secaoA, c.secaoB})
+            inicial += QByteArray("[Zambrix Zoz\\") + secao + "]\nDupla=False\nFigura=3\nTempoMaximo=40\n"
+                       "CorFundo=-2147483633\nFundo=8673340\nJogador 1=\n\n";
+        plat::testing::WriteBytes(arquivo, inicial);
+
+        QProcess copias[2];
+        const char* secoes[2] = {c.secaoA, c.secaoB};
+        const char* chaves[2] = {"Dupla", "Jogador 1"};
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("ZZ_COPIA_ARQUIVO", arquivo);
+            env.insert("ZZ_COPIA_SECAO", QString::fromUtf8(secoes[i]));
+            env.insert("ZZ_COPIA_CHAVE", chaves[i]);
+            copias[i].setProcessEnvironment(env);
+            copias[i].start(QCoreApplication::applicationFilePath(), {});
+            ASSERT_TRUE(copias[i].waitForReadyRead(30000));
+            EXPECT_EQ(copias[i].readLine(), "lido\n");
+        }
+        for (const int i : c.aFechaPrimeiro ? std::array{0, 1} : std::array{1, 0}) {
+            copias[i].write("fechar\n");
+            ASSERT_TRUE(copias[i].waitForFinished(30000));
+            EXPECT_EQ(copias[i].exitCode(), 0) << copias[i].readAllStandardError().toStdString();
+        }
+        plat::SettingsStore store(arquivo);
+        EXPECT_EQ(store.GetSetting(ctl::NomeAplicativo, c.secaoA, "Dupla"), "True");
+        EXPECT_EQ(store.GetSetting(ctl::NomeAplicativo, c.secaoB, "Jogador 1"), "Ana");
+        EXPECT_EQ(store.GetSetting(ctl::NomeAplicativo, c.secaoA, "Figura"), "3");
+        EXPECT_TRUE(plat::testing::ReadBytes(arquivo).startsWith(alheio));
+    }
+}
+
+// A first start writes the whole table in its order; a later one only what it changed.
+TEST_F(Configuracao, AFirstStartWritesTheWholeTableAndALaterOneOnlyWhatChanged) {
+    Modulo m;
+    ASSERT_TRUE(Ler(m));
+    ASSERT_TRUE(ctl::GravarConfiguracao<Modulo>(m, Tabela(), kSecao));
+    const auto todas = fakes.settings.GetAllSettings(ctl::NomeAplicativo, kSecao);
+    ASSERT_EQ(todas.size(), Tabela().size());
+    for (std::size_t i = 0; i < todas.size(); ++i) EXPECT_EQ(todas[i].first, Tabela()[i].chave);
+
+    Modulo outra;
+    ASSERT_TRUE(Ler(outra));
+    Guardar("Figura", "7");  // another copy meanwhile
+    outra.Tempo = 55;
+    const int antes = fakes.settings.writes;
+    ASSERT_TRUE(ctl::GravarConfiguracao<Modulo>(outra, Tabela(), kSecao));
+    EXPECT_EQ(fakes.settings.writes - antes, 1);
+    EXPECT_EQ(Guardado("Figura"), "7");
+    EXPECT_EQ(Guardado("TempoMaximo"), "55");
 }
 
 }  // namespace

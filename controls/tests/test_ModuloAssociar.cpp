@@ -228,3 +228,29 @@ TEST_F(Associar, SeveralTypesAtOnceWithTheirIconsRunEachToolOnce) {
     EXPECT_TRUE(AssociarExtensoes(tipos, programa, figura));
     EXPECT_TRUE(fakes.shell.ran.empty());
 }
+
+// One type through the one-type call gets the same icons the crossword's types get; an installed program has its
+// types from the install and writes nothing for the user.
+TEST_F(Associar, OneTypeGetsItsIconsAndAnInstalledProgramRegistersNothing) {
+    const QString figura = fakes.shell.Root() + "/doc.png";
+    QImage desenho(48, 48, QImage::Format_ARGB32);
+    desenho.fill(QColor(40, 120, 200));
+    ASSERT_TRUE(desenho.save(figura));
+
+    fakes.shell.playerFolder = dados + "/Zambrix Zoz/Zadorira";
+    EXPECT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, figura, figura));
+    EXPECT_FALSE(QFileInfo::exists(dados + "/mime"));
+    EXPECT_FALSE(QFileInfo::exists(dados + "/icons"));
+    EXPECT_FALSE(QFileInfo::exists(entrada));
+    EXPECT_TRUE(fakes.shell.ran.empty());
+
+    fakes.shell.playerFolder.clear();
+    EXPECT_TRUE(AssociarExtensao("kwc", "Jogo do Zadorira", programa, figura, figura));
+    EXPECT_TRUE(QString::fromUtf8(Ler(pacote)).contains(R"(<icon name="application-x-zadorira-kwc"/>)"));
+    EXPECT_TRUE(QString::fromUtf8(Ler(entrada)).contains("\nIcon=orlimquarvenich-zadorira\n"));
+    for (const int lado : {16, 32, 48}) {
+        const QString pasta = dados + QString("/icons/hicolor/%1x%1/").arg(lado);
+        EXPECT_EQ(QImage(pasta + "mimetypes/application-x-zadorira-kwc.png").size(), QSize(lado, lado));
+        EXPECT_EQ(QImage(pasta + "apps/orlimquarvenich-zadorira.png").size(), QSize(lado, lado));
+    }
+}

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "controls/NovoJogo.h"
 #include "testing/Fakes.h"
 
@@ -85,6 +88,28 @@ TEST_F(NovoJogoTest, TabGoesOkSairTheFiveNamesAndTheList) {
     const std::vector<QWidget*> esperado = {d->Command1, d->Command2, d->Text1[0], d->Text1[1],
                                             d->Text1[2], d->Text1[3], d->Text1[4], d->Combo1};
     EXPECT_EQ(visitados, esperado);
+}
+
+TEST_F(NovoJogoTest, TheFocusOpensOnOkOrOnSairWhileOkIsDisabled) {
+    struct Caso {
+        const char* nome;
+        JogoDePalavras jogo;
+        std::array<QString, 5> nomes;
+        bool noOk;
+    };
+    const std::vector<Caso> casos = {
+        {"hangman", JogoDePalavras::Forca(), {"", "", "Jogador", "", ""}, true},
+        {"hangman without names", JogoDePalavras::Forca(), {"", "", "", "", ""}, true},
+        {"unscrambler", JogoDePalavras::Embaralhador(), {"Ana", "Beto", "", "", ""}, true},
+        {"unscrambler with one name", JogoDePalavras::Embaralhador(), {"Ana", "", "", "", ""}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        modulo.Nomes = c.nomes;
+        auto d = Abrir(c.jogo);
+        Mostrar(*d);
+        EXPECT_EQ(QApplication::focusWidget(), c.noOk ? d->Command1 : d->Command2);
+    }
 }
 
 TEST_F(NovoJogoTest, NamesAreBoundedSelectedOnEntryAndTrimmedOnLeaving) {
@@ -169,7 +194,7 @@ TEST_F(NovoJogoTest, TheUnscramblersOkTrimsTheNamesAndWritesNothing) {
 
 TEST_F(NovoJogoTest, AStoreThatCannotBeWrittenIsReportedAndTheGameStartsAllTheSame) {
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     auto d = Abrir(JogoDePalavras::Forca());
     d->Text1[2]->setText("Ana");
     d->Command1_Click();

@@ -99,7 +99,9 @@ TEST_F(SomRecursoTest, EachFailureRuleForAMissingResourceAndARefusedPlay) {
     };
     for (const Caso c : {Caso{FalhaSom::Ignorar, false, false, false}, Caso{FalhaSom::Ignorar, true, false, false},
                          Caso{FalhaSom::Silenciar, false, true, false}, Caso{FalhaSom::Silenciar, true, true, false},
-                         Caso{FalhaSom::Avisar, false, true, true}, Caso{FalhaSom::Avisar, true, true, true}}) {
+                         Caso{FalhaSom::Avisar, false, true, true}, Caso{FalhaSom::Avisar, true, true, true},
+                         Caso{FalhaSom::AvisarSeFaltar, false, true, true},
+                         Caso{FalhaSom::AvisarSeFaltar, true, false, false}}) {
         SCOPED_TRACE(testing::Message() << int(c.falha) << " " << c.semDispositivo);
         plat::testing::FakeServices f;
         f.sound.available = !c.semDispositivo;

@@ -142,7 +142,7 @@ TEST_F(Ranking, GameAcrossMidnightCountsOnInsteadOfGoingNegative) {
 TEST_F(Ranking, UnreadableStoreIsNeverOverwritten) {
     for (const bool lancaErro : {true, false}) {
         fakes.settings.failReads = lancaErro;
-        fakes.settings.unreadable = lancaErro ? QString() : QStringLiteral("/cfg/settings.ini: Permission denied");
+        fakes.settings.unreadable = lancaErro ? QString() : QStringLiteral("/cfg/settings.ini: Permissão negada");
         fakes.dialogs.ExpectMsgBox(plat::vbOK);
         frmRanking f(Config(), Fim(1, 100), nullptr);
         EXPECT_EQ(fakes.settings.writes + fakes.settings.failedWrites, 0);

@@ -85,9 +85,9 @@ TEST_F(Configuracao, UnreadableValueDeletesTheSectionAndEnds) {
 
 // A settings file that exists but cannot be read: said with its path and reason, defaults, nothing deleted.
 TEST_F(Configuracao, AnUnreadableStoreStartsWithTheDefaultsAndKeepsTheFile) {
-    fakes.settings.unreadable = "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied";
+    fakes.settings.unreadable = "/home/ana/.config/Zambrix Zoz/settings.ini: Permissão negada";
     fakes.dialogs.ExpectMsgBox(plat::vbOK, QString::fromUtf8("Não foi possível ler o arquivo de configurações!\r\r"
-                                                             "/home/ana/.config/Zambrix Zoz/settings.ini: Permission denied"
+                                                             "/home/ana/.config/Zambrix Zoz/settings.ini: Permissão negada"
                                                              "\r\rO programa será iniciado com as configurações padrão."));
     ASSERT_TRUE(LerArquivoConfiguracao(modulo, 65536));
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);

@@ -250,7 +250,7 @@ TEST_F(Janela, StartingWithANewGameSkipsTheStartMenu) {
 TEST_F(Janela, ASettingsStoreThatCannotBeWrittenIsReportedAtClose) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     janela->show();
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
@@ -294,7 +294,7 @@ TEST_F(Janela, ClosingAsksToSaveAChangedGameOnly) {
 TEST_F(Janela, ASettingsStoreThatRefusesTheWriteIsReportedAndTheWindowStillCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
     EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -120,6 +121,74 @@ TEST(DazoveCurvas, TheFirstBigHorizontalCurveIsTheOneGiven) {
     EXPECT_EQ(RecursoDaCurva(1, true, false).numero, 1001);
     EXPECT_EQ(RecursoDaCurva(52, false, true).numero, 6052);
     EXPECT_STREQ(RecursoDaCurva(7, false, false).tipo, "V");
+}
+
+namespace {
+
+// The narrowest neck of the tab a side puts out of a piece: of the pixels the piece owns beyond its straight outline,
+// the part joined to the farthest one, counted row by row (column by column for a side edge) outwards; the neck
+// is the narrowest such row that has a wider one further out. 0 when the side puts out no tab with a neck.
+int Pescoco(int formato, int lado, bool pequenas) {
+    const Geometria g = GeometriaDasPartes(pequenas);
+    Parte parte;
+    std::int16_t* lados[] = {&parte.LadoSuperior, &parte.LadoInferior, &parte.LadoEsquerdo, &parte.LadoDireito};
+    *lados[lado] = static_cast<std::int16_t>(formato);
+    const plat::Region aba = RegiaoParte(parte, pequenas, g) - RegiaoParte(Parte{}, pequenas, g);
+    // Distance outwards from the cell's edge, and the place along it.
+    const auto fora = [&](int x, int y) {
+        switch (lado) {
+        case 0: return std::pair{g.Meio() - y, x};
+        case 1: return std::pair{y - (g.Meio() + g.Celula - 1), x};
+        case 2: return std::pair{g.Meio() - x, y};
+        default: return std::pair{x - (g.Meio() + g.Celula - 1), y};
+        }
+    };
+    std::set<std::pair<int, int>> pixels;
+    std::pair<int, int> longe{-1, -1};
+    int distancia = 0;
+    for (int y = 0; y < g.TamanhoParte; ++y)
+        for (int x = 0; x < g.TamanhoParte; ++x)
+            if (aba.Contains(x, y)) {
+                pixels.insert({x, y});
+                if (fora(x, y).first > distancia) distancia = fora(x, y).first, longe = {x, y};
+            }
+    if (pixels.empty()) return 0;
+    std::set<std::pair<int, int>> ligados{longe};
+    std::vector<std::pair<int, int>> pilha{longe};
+    while (!pilha.empty()) {
+        const auto [x, y] = pilha.back();
+        pilha.pop_back();
+        for (const std::pair<int, int>& q : {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}})
+            if (pixels.count(q) && ligados.insert(q).second) pilha.push_back(q);
+    }
+    std::map<int, int> largura;
+    for (const auto& [x, y] : ligados) ++largura[fora(x, y).first];
+    int pescoco = 0;
+    for (auto it = largura.begin(); it != largura.end(); ++it) {
+        int adiante = 0;
+        for (auto jt = std::next(it); jt != largura.end(); ++jt) adiante = std::max(adiante, jt->second);
+        if (adiante > it->second && (pescoco == 0 || it->second < pescoco)) pescoco = it->second;
+    }
+    return pescoco;
+}
+
+}  // namespace
+
+TEST(DazoveCurvas, EveryTabSitsOnANeckAtLeastSixPixelsWideOnBigPiecesAndFourOnSmallOnes) {
+    for (const bool pequenas : {false, true}) {
+        const int minimo = pequenas ? 4 : 6;
+        int comPescoco = 0;
+        for (int formato = 1; formato <= CurvasPorTipo; ++formato)
+            for (int lado = 0; lado < 4; ++lado) {
+                const int pescoco = Pescoco(formato, lado, pequenas);
+                if (pescoco == 0) continue;
+                ++comPescoco;
+                EXPECT_GE(pescoco, minimo) << (pequenas ? "small" : "big") << " shape " << formato << " side " << lado;
+            }
+        EXPECT_GT(comPescoco, CurvasPorTipo) << "the measure finds the tabs";
+    }
+    // The first curve's tab, the example every other follows.
+    EXPECT_GE(Pescoco(1, 1, false), 9);
 }
 
 TEST(DazoveCurvas, AStraightSideHasTwoPointsAndThreeForTheCaller) {

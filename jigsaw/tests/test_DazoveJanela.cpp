@@ -22,8 +22,10 @@
 #include "jigsaw/frmPreview.h"
 #include "platform/PictureBox.h"
 #include "jigsaw/tests/JogoSalvoTeste.h"
+#include "testing/Registro.h"
 #include "testing/Fakes.h"
 #include "testing/FileHelpers.h"
+#include "testing/TeclasMenu.h"
 
 using namespace dazove;
 
@@ -76,7 +78,10 @@ protected:
         const QByteArray wav = plat::LoadResData(nome, "SOM");
         return int(std::count(fakes.sound.played.begin(), fakes.sound.played.end(), wav));
     }
+    // Whether the start-up registered the type, once the window has painted (registering waits for that).
     bool Registrado() {
+        if (janela) janela->grab();
+        QCoreApplication::processEvents();
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -93,7 +98,9 @@ protected:
 TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
     Abrir();
     EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
+    EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
     EXPECT_TRUE(Registrado());
+    EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "qce"), QString());
     EXPECT_EQ(janela->windowTitle(), TituloPrograma);
     EXPECT_EQ(modulo.Colunas, 6);
     EXPECT_EQ(modulo.Linhas, 4);
@@ -453,6 +460,28 @@ TEST_F(Janela, TrayKeys) {
     }
 }
 
+// The first piece window has the focus after a deal; a key pressed there reaches the window once.
+TEST_F(Janela, AKeyOnTheFocusedPieceWindowActsOnce) {
+    Abrir();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_NE(qobject_cast<plat::PictureBox*>(QApplication::focusWidget()), nullptr) << "a piece window has the focus";
+    QScrollBar& b = *janela->vsbPartes;
+    ASSERT_TRUE(b.isEnabled());
+    plat::testing::Teclar(*janela, Qt::Key_Down);
+    EXPECT_EQ(b.value(), 1) << "one step";
+    plat::testing::Teclar(*janela, Qt::Key_PageDown);
+    EXPECT_EQ(b.value(), 1 + b.pageStep());
+    // Shift held, then Alt: no key of its own moves the tray.
+    const int antes = b.value();
+    QKeyEvent meta(QEvent::KeyPress, Qt::Key_Meta, Qt::ShiftModifier | Qt::AltModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &meta);
+    EXPECT_EQ(b.value(), antes);
+    // The hidden key asks its question once.
+    fakes.dialogs.ExpectMsgBox(plat::vbNo);
+    plat::testing::Teclar(*janela, Qt::Key_G, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+}
+
 TEST_F(Janela, RestartDealsTheTrayAgain) {
     Abrir();
     const auto dealt = modulo.ListaInicial;
@@ -504,6 +533,27 @@ TEST_F(Janela, ClosingAsksOnlyWhileTheClockRuns) {
     EXPECT_FALSE(janela->close());
     EXPECT_TRUE(fakes.dialogs.Last().text.contains("Não foi possível salvar o arquivo acima!"));
     EXPECT_TRUE(janela->Rodando());
+    // Sair, Sim, then the save dialog cancelled: the window, the clock and the pieces stay as they were.
+    fakes.clock.Advance(5'000);
+    janela->tmrHora_Timer();
+    const int decorrido = modulo.TempoDecorrido;
+    const auto bandeja = modulo.ListaRolagem;
+    const int naBandeja = modulo.PartesNaRolagem;
+    const QRect primeira = Peca(bandeja[0]).geometry();
+    fakes.dialogs.ExpectMsgBox(plat::vbYes, "Você deseja salvar o jogo?");
+    fakes.dialogs.ExpectSaveFile("");
+    janela->mnuJogoSair_Click();
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(fakes.dialogs.Last().file.title, "Salvar");
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->Rodando());
+    EXPECT_EQ(modulo.TempoDecorrido, decorrido);
+    EXPECT_EQ(modulo.ListaRolagem, bandeja);
+    EXPECT_EQ(modulo.PartesNaRolagem, naBandeja);
+    EXPECT_TRUE(Peca(bandeja[0]).isVisible());
+    EXPECT_EQ(Peca(bandeja[0]).geometry(), primeira);
+    EXPECT_FALSE(modulo.ArquivoImagem.isEmpty());
+    EXPECT_FALSE(fakes.exit.ended);
 
     modulo.Dificuldade = 1;
     modulo.PreviewLeft = 300;
@@ -517,7 +567,9 @@ TEST_F(Janela, FailedSettingsWriteDoesNotStopTheClosing) {
     Abrir();
     janela->tmrHora.SetEnabled(false);
     fakes.settings.failWrites = true;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Não foi possível gravar as configurações!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
+    EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
 }
 
 TEST_F(Janela, ClockShowsElapsedTimeAndRoundsToWholeSeconds) {
@@ -635,6 +687,25 @@ TEST(Gerar, EnterMovesTheFocus) {
     EXPECT_NE(QApplication::focusWidget(), g.btnOk);
     EXPECT_TRUE(g.isVisible()) << "Enter presses no button";
     g.close();
+}
+
+// Both small windows offer a close box only: no minimise or maximise box, and no resizing.
+TEST_F(Janela, TheOptionsDialogAndThePreviewHaveACloseBoxOnly) {
+    Abrir();
+    CommonDialogCls dialogo;
+    frmGerar g(modulo, dialogo, janela.get());
+    auto* p = new frmPreview(modulo, janela->Quadros().picPreview(), janela.get());
+    p->Form_Load();
+    for (const QWidget* w : {static_cast<QWidget*>(&g), static_cast<QWidget*>(p)}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint)) << "without it the window manager's own buttons show";
+        EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    }
+    p->close();
 }
 
 // ---- Preview ----

@@ -363,7 +363,7 @@ TEST_F(SalvarAbrir, FailedSaveKeepsTheOldFileTheTitleAndTheName) {
     EXPECT_EQ(QDir(guardado).entryList(QDir::Files | QDir::Hidden), QStringList{"Jogo.qce"});
 }
 
-TEST_F(SalvarAbrir, ClosingWithYesSavesOrGoesOnWhenTheDialogIsCancelled) {
+TEST_F(SalvarAbrir, ClosingWithYesSavesOrStaysOpenWhenTheDialogIsCancelled) {
     Abrir();
     fakes.dialogs.ExpectMsgBox(plat::vbYes);
     fakes.dialogs.ExpectSaveFile(pasta + "/Fim.qce");
@@ -375,6 +375,10 @@ TEST_F(SalvarAbrir, ClosingWithYesSavesOrGoesOnWhenTheDialogIsCancelled) {
     Abrir();
     fakes.dialogs.ExpectMsgBox(plat::vbYes);
     fakes.dialogs.ExpectSaveFile("");
+    EXPECT_FALSE(janela->close()) << "a cancelled save dialog keeps the game";
+    EXPECT_TRUE(janela->Rodando());
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{"Fim.qce"});
+    fakes.dialogs.ExpectMsgBox(plat::vbNo);
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{"Fim.qce"});
     janela.reset();

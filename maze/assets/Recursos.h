@@ -36,6 +36,8 @@ inline constexpr std::string_view Respingo = ":/img/Respingo.png";
 // The movement keys of both players and of the keypad.
 inline constexpr std::string_view Teclas = ":/img/Teclas.png";
 inline constexpr std::array<std::string_view, 2> Icones = {":/ico/Ravazuziv32.png", ":/ico/Ravazuziv48.png"};
+// The "kwl" type's icon, a page with the program's picture.
+inline constexpr std::string_view IconeKWL = ":/ico/kwl.png";
 
 inline constexpr std::array Todos = {
     Recurso{Aguarde, Tipo::Imagem, 96, 32},
@@ -53,6 +55,7 @@ inline constexpr std::array Todos = {
     Recurso{Teclas, Tipo::Imagem, 237, 94},
     Recurso{Icones[0], Tipo::Icone, 32, 32},
     Recurso{Icones[1], Tipo::Icone, 48, 48},
+    Recurso{IconeKWL, Tipo::Icone, 48, 48},
 };
 
 }  // namespace ravazuziv::recursos

@@ -8,6 +8,7 @@
 #include "maze/Cores.h"
 #include "maze/Teclas.h"
 #include "maze/tests/RavazuzivTeste.h"
+#include "testing/Registro.h"
 
 namespace ravazuziv::teste {
 namespace {
@@ -36,7 +37,9 @@ TEST_F(JanelaRavazuziv, AFirstStartMakesAMediumOnePlayerMazeWithTheDefaults) {
     EXPECT_TRUE(janela->Timer2->Enabled());
     EXPECT_EQ(janela->Timer2->Interval(), 1125);
     EXPECT_FALSE(janela->Timer1->Enabled());
-    // The maze type was registered with the desktop.
+    // The maze type is registered with the desktop once the window has painted.
+    janela->grab();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(QDir(fakes.shell.DataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(modulo.CaminhoJogador[0], Entrada(modulo.ColunaTorneira[0], 0));
     EXPECT_EQ(modulo.MovimentosJogador[0], QStringLiteral("3"));
@@ -287,6 +290,18 @@ TEST(CoresTest, ThePlayersColoursFromTheBackground) {
     EXPECT_EQ(Componentes(branco[1].escuro), (Rgb{127, 127, 170}));
 }
 
+// The window paints before the file type is registered; then the type has its icon, as the crossword's have.
+TEST_F(JanelaRavazuziv, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
+    janela = std::make_unique<Ravazuziv>(modulo);
+    auto* pintura = new plat::testing::ChamadasNaPrimeiraPintura(janela.get(), fakes.shell);
+    ASSERT_TRUE(janela->Form_Load());
+    janela->grab();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pintura->chamadas);
+    EXPECT_EQ(*pintura->chamadas, 0u);
+    EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "kwl"), QString());
+}
+
 }  // namespace
 }  // namespace ravazuziv::teste
 
@@ -296,7 +311,7 @@ namespace {
 TEST_F(JanelaRavazuziv, AStoreThatRefusesTheSettingsIsReportedAndTheWindowStillCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!\r\rErro ao gravar as configurações"));
     janela->close();
     EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
     EXPECT_FALSE(janela->isVisible());
@@ -343,3 +358,4 @@ TEST_F(JanelaRavazuziv, BothTimersStandStillWhileAColourDialogIsOpen) {
 
 }  // namespace
 }  // namespace ravazuziv::teste
+

@@ -83,6 +83,29 @@ TEST(VirtualKey, TheKeypadsDigitsHaveCodesOfTheirOwn) {
     }
 }
 
+// Shift then Alt arrives as Meta on X11: no key without a code of its own may pass for a tray or letter key.
+TEST(VirtualKey, KeysWithoutACodeGiveNoArrowPageOrLetter) {
+    for (const Qt::Key tecla : {Qt::Key_Meta, Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_CapsLock, Qt::Key_Menu,
+                                Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_AltGr, Qt::Key_VolumeUp,
+                                Qt::Key_VolumeDown, Qt::Key_MediaPlay, Qt::Key_MediaNext, Qt::Key_LaunchMail,
+                                Qt::Key_unknown}) {
+        const QKeyEvent evento(QEvent::KeyPress, tecla, Qt::ShiftModifier | Qt::AltModifier);
+        const int codigo = plat::VirtualKey(&evento);
+        EXPECT_FALSE(codigo >= 33 && codigo <= 40) << tecla << " gives " << codigo;
+        EXPECT_FALSE(codigo >= 65 && codigo <= 90) << tecla << " gives " << codigo;
+    }
+    struct Caso {
+        Qt::Key tecla;
+        int codigo;
+    };
+    for (const Caso c : {Caso{Qt::Key_NumLock, 144}, Caso{Qt::Key_ScrollLock, 145}, Caso{Qt::Key_CapsLock, 20},
+                         Caso{Qt::Key_Shift, 16}, Caso{Qt::Key_Control, 17}, Caso{Qt::Key_Alt, 18},
+                         Caso{Qt::Key_Meta, 0}, Caso{Qt::Key_Menu, 0}, Caso{Qt::Key_MediaPlay, 0}}) {
+        const QKeyEvent evento(QEvent::KeyPress, c.tecla, Qt::NoModifier);
+        EXPECT_EQ(plat::VirtualKey(&evento), c.codigo) << c.tecla;
+    }
+}
+
 TEST(FakeKeyboard, HoldsTheKeysTheTestSets) {
     plat::testing::FakeServices fakes;
     EXPECT_FALSE(plat::KeyDown(vkR));

@@ -1,13 +1,23 @@
 // The parts of the real services that need no device: WAV images, file-dialog filters and what start-up maps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
+#include "platform/PictureBox.h"
 #include "platform/RealServices.h"
 #include "platform/SaidaAudio.h"
 
@@ -67,4 +77,69 @@ TEST(RealServices, TheAudioModuleLoadsFromBesideThePrograms) {
     ASSERT_NE(criar, nullptr);
     std::unique_ptr<plat::SaidaAudio> saida(criar());
     EXPECT_NE(saida, nullptr);
+}
+
+// The pause blocks as the runtime's did: a tick that fell due and a click made meanwhile wait for the message loop
+// (the tick once, however often it fell due), while what was drawn before the pause is already on the screen.
+TEST(RealPause, SleepShowsThePendingDrawingAndHoldsTimersAndClicksUntilItEnds) {
+    plat::PictureBox caixa;
+    caixa.SetBorderStyle(plat::PictureBox::vbBSNone);
+    caixa.SetScaleMode(plat::PictureBox::vbPixels);
+    caixa.resize(60, 40);
+    caixa.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&caixa));
+    QCoreApplication::processEvents();
+
+    int ticks = 0;
+    QTimer relogio;
+    relogio.setInterval(100);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++ticks; });
+    int cliques = 0;
+    QObject::connect(&caixa, &plat::PictureBox::MouseDown, [&] { ++cliques; });
+
+    relogio.start();
+    caixa.Line(10, 10, 30, 20, plat::RGB(255, 0, 0), plat::PictureBox::BoxFilled);
+    const QPointF ponto(20, 15);
+    QCoreApplication::postEvent(&caixa, new QMouseEvent(QEvent::MouseButtonPress, ponto, caixa.mapToGlobal(ponto),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    plat::Pause& pausa = plat::RealPauseService();
+    QElapsedTimer decorrido;
+    decorrido.start();
+    pausa.Sleep(300);
+    EXPECT_GE(decorrido.elapsed(), 300);
+    const QImage tela = caixa.windowHandle()->screen()->grabWindow(caixa.winId()).toImage();
+    ASSERT_FALSE(tela.isNull());
+    EXPECT_EQ(tela.pixelColor(20, 15), QColor(255, 0, 0)) << "drawn before the pause, shown during it";
+    EXPECT_NE(tela.pixelColor(40, 30), QColor(255, 0, 0));
+    // A pause that starts with the tick overdue runs it no more than the first did.
+    pausa.Sleep(0);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(cliques, 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(cliques, 1);
+}
+
+TEST(RealServices, AMessageBoxIsWideEnoughForItsTitle) {
+    struct Caso {
+        const char* titulo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"Orlim Quarvenich adverte", "Arquivo inválido!"},
+        {"Ocorreu um erro ao abrir o arquivo de palavras personalizadas", "Erro!"},
+        {"", "Uma mensagem bem mais longa do que o seu título, que já cabe na caixa sem ajuda nenhuma."},
+    };
+    for (const Caso& c : casos) {
+        plat::CaixaDeMensagem caixa;
+        caixa.setWindowTitle(QString::fromUtf8(c.titulo));
+        caixa.setText(QString::fromUtf8(c.texto));
+        caixa.setIcon(QMessageBox::Information);
+        caixa.setStandardButtons(QMessageBox::Ok);
+        caixa.show();
+        const int tela = caixa.screen()->availableGeometry().width();
+        EXPECT_GE(caixa.width(), std::min(tela, plat::LarguraParaTitulo(caixa.windowTitle()))) << c.titulo;
+        caixa.hide();
+    }
 }

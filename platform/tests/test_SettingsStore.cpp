@@ -366,3 +366,69 @@ TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the suite does not own comes back byte for byte after every kind of write: sections of other
+// programs, comments, blank lines, odd lines, line ends, a byte-order mark, bytes that are no UTF-8, no
+// final newline.
+TEST_F(SettingsStoreTest, WhatTheStoreDoesNotOwnComesBackByteForByte) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray before = "\xEF\xBB\xBF; comentário do usuário\r\n"
+                              "[Solto]\r\n"
+                              "A=b\r\n"
+                              "\r\n"
+                              "[Zambrix Zoz\\Reversi 1.0]\r\n"
+                              "ExibirPotenciais=True\r\n"
+                              "# nota dentro da seção\r\n"
+                              "linha sem igual\r\n"
+                              "[Outro\\Programa]\n"
+                              "x=\xFF\xFE bytes soltos\n"
+                              "\n"
+                              "[Zambrix Zoz\\Dadid 2.0]\n"
+                              "Dificuldade=2\n"
+                              "[Fim]\n"
+                              "z=1";
+    WriteText(path, before);
+    SettingsStore store(path);
+    ASSERT_TRUE(store.SaveSetting(kApp, "Reversi 1.0", "ExibirPotenciais", "False"));
+    ASSERT_TRUE(store.SaveSetting(kApp, "Reversi 1.0", "Nova", "1"));
+    ASSERT_TRUE(store.SaveSetting(kApp, "Ruvuzeze", "TelaCP.Som", "False"));
+    ASSERT_TRUE(store.DeleteSetting(kApp, "Dadid 2.0"));
+    const QByteArray after = ReadBytes(path);
+    EXPECT_EQ(after, QByteArray("\xEF\xBB\xBF; comentário do usuário\r\n"
+                                "[Solto]\r\n"
+                                "A=b\r\n"
+                                "\r\n"
+                                "[Zambrix Zoz\\Reversi 1.0]\r\n"
+                                "ExibirPotenciais=False\r\n"
+                                "Nova=1\r\n"
+                                "# nota dentro da seção\r\n"
+                                "linha sem igual\r\n"
+                                "[Outro\\Programa]\n"
+                                "x=\xFF\xFE bytes soltos\n"
+                                "[Fim]\n"
+                                "z=1\n"
+                                "\n"
+                                "[Zambrix Zoz\\Ruvuzeze]\n"
+                                "TelaCP.Som=False\n"));
+    // Putting everything back gives the first bytes, but for the section that was deleted and the new one.
+    ASSERT_TRUE(store.SaveSetting(kApp, "Reversi 1.0", "ExibirPotenciais", "True"));
+    ASSERT_TRUE(store.DeleteSetting(kApp, "Reversi 1.0", "Nova"));
+    EXPECT_TRUE(ReadBytes(path).startsWith(before.left(before.indexOf("\n[Zambrix Zoz\\Dadid"))));
+}
+
+// Parse and Serialize, the entry points a fuzzer drives: an unchanged document gives its bytes back.
+TEST_F(SettingsStoreTest, AnUnchangedDocumentSerializesToItsOwnBytes) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\n"), QByteArray("[a\\b]"), QByteArray("[a\\b]\nk=v"),
+                                    QByteArray("\xEF\xBB\xBF"), QByteArray("k=v\n[a\\b]\r\nk=1\nk=2\n\n\n[a\\b]\nk=3\n"),
+                                    QByteArray("[\\]\n=\n[a\\b\n%zz=%41\n")}) {
+        EXPECT_EQ(SettingsStore::Serialize(SettingsStore::Parse(bytes)), bytes) << bytes.toStdString();
+    }
+    // A later line of a key wins; changing it rewrites only that line.
+    SettingsStore::Document doc = SettingsStore::Parse("[a\\b]\nk=1\nK=2\n");
+    ASSERT_EQ(doc.sections.size(), 1u);
+    EXPECT_EQ(doc.sections[0].entries.at(0).second, "2");
+}
+
+}  // namespace

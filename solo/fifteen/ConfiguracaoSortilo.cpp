@@ -7,6 +7,8 @@
 namespace sortilo {
 
 int LerEstilo() {
+    // An unreadable store is said once; the style then starts as its default.
+    ctl::ArquivoIlegivel();
     QString texto;
     if (!ctl::LerTexto(ctl::NomeAplicativo, TituloPrograma, ChaveEstilo, QString::number(EstiloPadrao), texto))
         return EstiloPadrao;

@@ -10,6 +10,9 @@
 #include <QMenuBar>
 
 #include "controls/Autor.h"
+#include "controls/ConfiguracaoPrograma.h"
+#include "controls/JanelaPrincipal.h"
+#include "controls/Recurso.h"
 #include "controls/PropertyBag.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Caminhos.h"
@@ -66,12 +69,7 @@ ctl::PropertyBag DesenhoPeca() {
 }  // namespace
 
 frmSortilo::frmSortilo(SortiloModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("frmSortilo"));
-    setWindowTitle(TituloPrograma);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(QString::fromUtf8(recursos::IconeArquivo.data(), qsizetype(recursos::IconeArquivo.size())));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmSortilo"), TituloPrograma, QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(1000);
@@ -86,13 +84,7 @@ frmSortilo::frmSortilo(SortiloModulo& modulo) : modulo_(modulo) {
 frmSortilo::~frmSortilo() = default;
 
 void frmSortilo::CriarControles() {
-    Fundo = new plat::PictureBox(this);
-    Fundo->setObjectName(QStringLiteral("Fundo"));
-    Fundo->SetBorderStyle(plat::PictureBox::vbBSNone);
-    Fundo->SetScaleMode(plat::PictureBox::vbPixels);
-    Fundo->SetBackColor(plat::vbButtonFace);
-    Fundo->setFixedSize(LarguraInterior, AlturaInterior);
-    setCentralWidget(Fundo);
+    Fundo = ctl::FundoDaJanela(*this, {LarguraInterior, AlturaInterior});
     // The sunken rule below the board.
     Fundo->Line(8, 208, 200, 208, plat::vbButtonShadow);
     Fundo->Line(9, 209, 201, 209, plat::vb3DHighlight);
@@ -120,22 +112,14 @@ void frmSortilo::CriarControles() {
 }
 
 void frmSortilo::CriarMenus() {
-    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("mnuJogo"));
-    QAction* novo = item(jogo, "mnuJogoNovo", QStringLiteral("&Novo"));
-    novo->setShortcut(Qt::Key_F2);
-    connect(novo, &QAction::triggered, this, &frmSortilo::mnuJogoNovo_Click);
-    jogo->addSeparator()->setObjectName(QStringLiteral("mnuJogoSeparador"));
-    connect(item(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+    QMenu* jogo = ctl::MenuDaBarra(*this, "mnuJogo", QStringLiteral("&Jogo"));
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
+            &frmSortilo::mnuJogoNovo_Click);
+    ctl::SeparadorDeMenu(jogo, "mnuJogoSeparador");
+    connect(ctl::ItemDeMenu(jogo, "mnuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &frmSortilo::mnuJogoSair_Click);
-    QMenu* configurar = menuBar()->addMenu(QStringLiteral("&Configurar"));
-    configurar->setObjectName(QStringLiteral("mnuConfigurar"));
-    mnuConfigurarXP_ = item(configurar, "mnuConfigurarXP", QStringLiteral("&Estilo XP"));
+    QMenu* configurar = ctl::MenuDaBarra(*this, "mnuConfigurar", QStringLiteral("&Configurar"));
+    mnuConfigurarXP_ = ctl::ItemDeMenu(configurar, "mnuConfigurarXP", QStringLiteral("&Estilo XP"));
     mnuConfigurarXP_->setCheckable(true);
     mnuConfigurarXP_->setChecked(true);
     // The handler decides the check mark, so the action's own toggle is undone first.
@@ -143,17 +127,12 @@ void frmSortilo::CriarMenus() {
         mnuConfigurarXP_->setChecked(!mnuConfigurarXP_->isChecked());
         mnuConfigurarXP_Click();
     });
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("mnuAjuda"));
-    connect(item(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "mnuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "mnuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &frmSortilo::mnuAjudaAutor_Click);
 }
 
-QAction* frmSortilo::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* frmSortilo::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 // ---- Start-up and shut-down ----
 
@@ -177,12 +156,8 @@ void frmSortilo::Form_Load() {
         connect(peca, &ctl::XPButtonCtl::Click, this, [this, i] { btnNum_Click(i); });
     }
     NovoJogo();
-    adjustSize();
-    setFixedSize(sizeHint());
-    const plat::Screen& tela = *plat::Current().screen;
-    // Centred with its frame, which the window manager adds around the inside.
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::FixarInterior(*this, {LarguraInterior, AlturaInterior});
+    ctl::CentrarNaTela(*this);
     show();
 }
 
@@ -262,8 +237,7 @@ void frmSortilo::mnuConfigurarXP_Click() {
     const int estilo = btnNum[1]->ButtonType() == 3 ? 2 : 3;
     mnuConfigurarXP_->setChecked(estilo == 3);
     // The tiles change even when the store refuses the new style; the player is told it was not kept.
-    if (!GravarEstilo(estilo))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!GravarEstilo(estilo)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     for (int i = 1; i <= Pecas; ++i) btnNum[static_cast<std::size_t>(i)]->SetButtonType(estilo);
 }
 

@@ -9,6 +9,8 @@
 
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
+#include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -33,12 +35,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Jogo da Memó
 
 frmVaraduz::frmVaraduz(VaraduzModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
-    setObjectName(QStringLiteral("frmVaraduz"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(QString::fromUtf8(recursos::IconeArquivo.data(), qsizetype(recursos::IconeArquivo.size())));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmVaraduz"), TituloJanela(), QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(100);
@@ -52,14 +49,8 @@ frmVaraduz::frmVaraduz(VaraduzModulo& modulo)
 frmVaraduz::~frmVaraduz() = default;
 
 void frmVaraduz::CriarControles() {
-    Fundo = new plat::PictureBox(this);
-    Fundo->setObjectName(QStringLiteral("Fundo"));
-    Fundo->SetBorderStyle(plat::PictureBox::vbBSNone);
-    Fundo->SetScaleMode(plat::PictureBox::vbPixels);
-    Fundo->SetBackColor(plat::vbButtonFace);
-    Fundo->setFixedSize(LarguraInterior, AlturaInterior);
+    Fundo = ctl::FundoDaJanela(*this, {LarguraInterior, AlturaInterior});
     Fundo->setMouseTracking(true);
-    setCentralWidget(Fundo);
     connect(Fundo, &plat::PictureBox::MouseDown, this, &frmVaraduz::Form_MouseDown);
     connect(Fundo, &plat::PictureBox::MouseMove, this, &frmVaraduz::Form_MouseMove);
 
@@ -72,30 +63,18 @@ void frmVaraduz::CriarControles() {
 }
 
 void frmVaraduz::CriarMenus() {
-    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
-    QAction* novo = item(jogo, "menuJogoNovo", QStringLiteral("&Novo"));
-    novo->setShortcut(Qt::Key_F2);
-    connect(novo, &QAction::triggered, this, &frmVaraduz::menuJogoNovo_Click);
-    jogo->addSeparator()->setObjectName(QStringLiteral("menuJogoSeparador"));
-    connect(item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
+    connect(ctl::ItemDeMenu(jogo, "menuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2), &QAction::triggered, this,
+            &frmVaraduz::menuJogoNovo_Click);
+    ctl::SeparadorDeMenu(jogo, "menuJogoSeparador");
+    connect(ctl::ItemDeMenu(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &frmVaraduz::menuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
-    connect(item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &frmVaraduz::menuAjudaAutor_Click);
 }
 
-QAction* frmVaraduz::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* frmVaraduz::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 void frmVaraduz::Habilitar(bool habilitado) {
     setEnabled(habilitado);
@@ -108,12 +87,8 @@ void frmVaraduz::Habilitar(bool habilitado) {
 void frmVaraduz::Form_Load() {
     plat::Randomize(plat::Timer());
     som_->Ligar(true);
-    adjustSize();
-    setFixedSize(sizeHint());
-    const plat::Screen& tela = *plat::Current().screen;
-    // Centred with its frame, which the window manager adds around the inside.
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::FixarInterior(*this, {LarguraInterior, AlturaInterior});
+    ctl::CentrarNaTela(*this);
     NovoJogo();
 }
 
@@ -188,6 +163,9 @@ void frmVaraduz::Timer1_Timer() {
     Fundo->Line(31, 9, 609, 23, plat::vbButtonFace, plat::PictureBox::BoxFilled);
     LimparTela();
     Habilitar(true);
+    // The disabled window took no moves, and the pointer may rest where it came during the phase.
+    const QPoint ponteiro = Fundo->mapFromGlobal(plat::Current().pointer->CursorPos());
+    Form_MouseMove(0, 0, ponteiro.x(), ponteiro.y());
     modulo_.Inicio = plat::Current().clock->MonotonicMs();
     Som(QStringLiteral("INICIO"));
 }

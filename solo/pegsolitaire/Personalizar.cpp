@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/ConfiguracaoPrograma.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/pegsolitaire/ArquivoPinolo.h"
@@ -213,8 +214,7 @@ void Personalizar::Command2_Click() {
         List1->item(k)->setText(mostrado);
     }
     modulo_.PersAtual = static_cast<std::int16_t>(k);
-    if (!SalvarContagem(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical, TituloEditor);
+    if (!SalvarContagem(modulo_)) ctl::AvisarFalhaGravacao(TituloEditor, QStringLiteral("Ocorreu um erro inesperado!"));
     SelecionarItem(k);
     List1->setFocus();
 }
@@ -240,8 +240,9 @@ void Personalizar::Command4_Click() {
     }
     Text1->clear();
     LimparTela();
-    if (!SalvarContagem(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical, TituloEditor);
+    // The board just cleared has no jump; a board selected below sets the button again.
+    VerOK();
+    if (!SalvarContagem(modulo_)) ctl::AvisarFalhaGravacao(TituloEditor, QStringLiteral("Ocorreu um erro inesperado!"));
     if (selecionado < List1->count()) SelecionarItem(selecionado);
     else if (selecionado - 1 >= 0) SelecionarItem(selecionado - 1);
     List1->setFocus();
@@ -267,8 +268,7 @@ void Personalizar::Form_Unload() {
     }
     CarregarPersonalizados(modulo_, Padroes(), true);
     principal_.PreencherPersonalizados();
-    if (!SalvarContagem(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical, TituloEditor);
+    if (!SalvarContagem(modulo_)) ctl::AvisarFalhaGravacao(TituloEditor, QStringLiteral("Ocorreu um erro inesperado!"));
     if (modulo_.TipoJogo == LayoutPersonalizado) {
         if (modulo_.PersAtual > modulo_.PersTotal) modulo_.PersAtual = modulo_.PersTotal;
         principal_.NovoJogo();

@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -45,14 +48,9 @@ int Arredondar(double x) { return static_cast<int>(std::nearbyint(x)); }
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 Pinolo::Pinolo(PinoloModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("Pinolo"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela) icone.addFile(Nome(r.nome), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Pinolo"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
 }
@@ -83,17 +81,15 @@ void Pinolo::CriarControles() {
 
 bool Pinolo::Form_Load() {
     if (!LerCFG(modulo_)) return false;
-    modulo_.CaminhoPersonalizados = plat::Current().shell->ProgramFolder() + "/" + NomeArquivoPers;
+    modulo_.CaminhoPersonalizados = plat::ArquivoDoJogador(NomeArquivoPers);
     CarregarPersonalizados(modulo_, Padroes());
     PreencherPersonalizados();
     // Seeded before the first deal, so that a stored random layout differs from one start to the next.
     plat::Randomize(plat::Timer());
     NovoJogo();
     AniHold();
-    setFixedSize(LarguraArea, AlturaArea + menuBar()->sizeHint().height());
-    const plat::Screen& tela = *plat::Current().screen;
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::FixarInterior(*this, {LarguraArea, AlturaArea});
+    ctl::CentrarNaTela(*this);
     show();
     return true;
 }
@@ -106,8 +102,7 @@ void Pinolo::closeEvent(QCloseEvent* event) {
 void Pinolo::Form_Unload() {
     Timer1->SetEnabled(false);
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarCFG(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     dialogo_.reset();
 }
 

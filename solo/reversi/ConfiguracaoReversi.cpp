@@ -7,16 +7,14 @@ void LerCFG(ReversiModulo& modulo) {
     // A store file that cannot be read is reported once; every key then answers with its default.
     ctl::ArquivoIlegivel();
     for (const auto& item : TabelaConfiguracao) {
-        QString texto;
-        if (!ctl::LerTexto(ctl::NomeAplicativo, TituloPrograma, item.chave, item.padrao, texto) ||
-            !ctl::CampoDoTexto(modulo, item.campo, texto))
-            ctl::CampoDoTexto(modulo, item.campo, item.padrao);
+        if (!ctl::LerItem(modulo, item, TituloPrograma)) ctl::CampoDoTexto(modulo, item.campo, item.padrao);
     }
 }
 
 void SalvarCFG(const ReversiModulo& modulo) {
-    // Closing goes on either way; the next start reads the value stored before.
-    (void)ctl::GravarConfiguracao<ReversiModulo>(modulo, TabelaConfiguracao, TituloPrograma);
+    // Closing goes on either way, after saying so; the next start reads the value stored before.
+    if (!ctl::GravarConfiguracao<ReversiModulo>(modulo, TabelaConfiguracao, TituloPrograma))
+        ctl::AvisarFalhaGravacao(TituloPrograma);
 }
 
 }  // namespace reversi

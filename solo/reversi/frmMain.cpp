@@ -8,6 +8,7 @@
 
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
+#include "controls/JanelaPrincipal.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "solo/reversi/ConfiguracaoReversi.h"
@@ -30,12 +31,8 @@ plat::Picture Figura(std::string_view caminho) {
 QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPrograma; }
 
 frmMain::frmMain(ReversiModulo& modulo) : modulo_(modulo) {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    const QIcon icone(Nome(recursos::IconePrograma));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmMain"), TituloJanela(),
+                     QIcon(Nome(recursos::IconePrograma)));
     for (int i = 1; i <= 7; ++i) imgJogo[static_cast<std::size_t>(i)] = Figura(recursos::FigurasJogo[static_cast<std::size_t>(i)]);
     CriarControles();
     CriarMenus();
@@ -106,8 +103,9 @@ void frmMain::CriarControles() {
     lblPlayers = new Rotulo(Tela, QStringLiteral("lblPlayers"), QRect(368, 56, 156, 19), QStringLiteral("Jogadores:"), arial, 12);
     lblPlayer[0] = new Rotulo(Tela, QStringLiteral("lblPlayer0"), QRect(393, 76, 41, 36), QStringLiteral("1"), times, 21.75, true);
     lblPlayer[1] = new Rotulo(Tela, QStringLiteral("lblPlayer1"), QRect(458, 76, 41, 36), QStringLiteral("2"), times, 21.75, true);
-    lblTurn = new Rotulo(Tela, QStringLiteral("lblTurn"), QRect(392, 128, 100, 19), QStringLiteral("Jogador atual:"), arial, 12);
-    lblScore = new Rotulo(Tela, QStringLiteral("lblScore"), QRect(402, 216, 80, 19), QStringLiteral("Pontuação:"), arial, 12);
+    // The two headings are centred on their frames (x 442) and as wide as their texts in the substituted face.
+    lblTurn = new Rotulo(Tela, QStringLiteral("lblTurn"), QRect(388, 128, 108, 19), QStringLiteral("Jogador atual:"), arial, 12);
+    lblScore = new Rotulo(Tela, QStringLiteral("lblScore"), QRect(398, 216, 88, 19), QStringLiteral("Pontuação:"), arial, 12);
     lblWhiteScore = new Rotulo(Tela, QStringLiteral("lblWhiteScore"), QRect(436, 241, 56, 31), QStringLiteral("2"), times, 20.25, true);
     lblBlackScore = new Rotulo(Tela, QStringLiteral("lblBlackScore"), QRect(436, 273, 56, 31), QStringLiteral("2"), times, 20.25, true);
     lblSuggest = new Rotulo(Tela, QStringLiteral("lblSuggest"), QRect(382, 340, 120, 31), QStringLiteral("Sugestão"), times, 15.75);

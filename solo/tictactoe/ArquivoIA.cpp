@@ -1,10 +1,16 @@
 // Reading and writing the learning file.
 #include "solo/tictactoe/ArquivoIA.h"
 
+#include <QFile>
 #include <QtEndian>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
+#include "platform/MotivoErro.h"
 
 namespace dadid {
 
@@ -19,6 +25,28 @@ bool PartidaReal(std::int32_t codigo) {
         vistos |= 1u << d;
     }
     return true;
+}
+
+// The moves, replayed from an empty board, end in a line of three for the side of the table and make none before.
+bool VitoriaDaTabela(std::int32_t codigo, int tabela) {
+    const std::string partida = std::to_string(codigo);
+    if ((partida.size() % 2 == 1) != (tabela == 1)) return false;
+    Celulas celulas{};
+    for (size_t k = 0; k < partida.size(); ++k) {
+        celulas[static_cast<size_t>(partida[k] - '1')] = static_cast<std::uint8_t>(k % 2 == 0 ? SimboloX : SimboloO);
+        if (VerLinha(celulas).has_value() != (k + 1 == partida.size())) return false;
+    }
+    return true;
+}
+
+// Drops the entries of table t that no game could have stored; the others move up in their order.
+void ManterVitorias(TabelaIA& tabela, int t) {
+    const int n = tabela.Quantidade(t);
+    int mantidas = 0;
+    for (int i = 1; i <= n; ++i)
+        if (VitoriaDaTabela(tabela.Registro(t, i).codigo, t)) tabela.Registro(t, ++mantidas) = tabela.Registro(t, i);
+    for (int i = mantidas + 1; i <= n; ++i) tabela.Registro(t, i) = {};
+    tabela.Registro(t, 0).contagem = static_cast<std::int16_t>(mantidas);
 }
 
 }  // namespace
@@ -40,6 +68,7 @@ std::unique_ptr<TabelaIA> DecodificarIA(QByteArrayView bytes) {
             if (!PartidaReal(r.codigo) || r.contagem < 1 || r.contagem > MaxContagem) return nullptr;
         }
     }
+    for (int t = 1; t <= 2; ++t) ManterVitorias(*tabela, t);
     return tabela;
 }
 
@@ -69,6 +98,14 @@ LeituraIA LerIA(const QString& caminho, TabelaIA& tabela) {
     }
     tabela = *lida;
     return LeituraIA::Lida;
+}
+
+bool GuardarDanificado(const QString& caminho, QString* erro) {
+    const QByteArray origem = QFile::encodeName(caminho);
+    if (::rename(origem.constData(), QFile::encodeName(caminho + SufixoDanificado).constData()) == 0 || errno == ENOENT)
+        return true;
+    if (erro) *erro = plat::MotivoDoErro(errno);
+    return false;
 }
 
 bool SalvarIA(const QString& caminho, const TabelaIA& tabela, QString* erro) {

@@ -9,6 +9,9 @@
 #include <cmath>
 
 #include "controls/CommonDialogCls.h"
+#include "controls/ConfiguracaoPrograma.h"
+#include "controls/JanelaPrincipal.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/tictactoe/ArquivoIA.h"
@@ -42,15 +45,10 @@ Dadid::Dadid(DadidModulo& modulo)
       cursorX_(Ponteiro(recursos::CursorX, Qt::CrossCursor)),
       cursorO_(Ponteiro(recursos::CursorO, Qt::CrossCursor)),
       cursorProibido_(Ponteiro(recursos::Icone101, Qt::ForbiddenCursor)) {
-    setObjectName(QStringLiteral("Dadid"));
-    setWindowTitle(TituloJanela());
-    // Fixed single border without the maximise and minimise buttons.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     QIcon icone;
     for (const recursos::Recurso& r : recursos::IconesJanela)
         icone.addFile(QString::fromLatin1(r.nome.data(), static_cast<qsizetype>(r.nome.size())), QSize(r.largura, r.altura));
-    setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("Dadid"), TituloJanela(), icone, ctl::SemMinimizar);
     CriarControles();
     CriarMenus();
 }
@@ -90,23 +88,25 @@ void Dadid::closeEvent(QCloseEvent* event) {
 
 void Dadid::Form_Unload() {
     // A store that refuses the settings is reported; the window still closes.
-    if (!SalvarCFG(modulo_))
-        plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!"), plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+    if (!SalvarCFG(modulo_)) ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
     SalvarIA();
     dialogo_.reset();
 }
 
-QString Dadid::CaminhoIA() const { return plat::Current().shell->ProgramFolder() + "/" + NomeArquivoIA; }
+QString Dadid::CaminhoIA() const { return plat::ArquivoDoJogador(NomeArquivoIA); }
 
 void Dadid::LerIA() {
-    if (dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida)
+    iaDanificado_ = dadid::LerIA(CaminhoIA(), modulo_.Tabela) == LeituraIA::Invalida;
+    if (iaDanificado_)
         plat::MsgBox(CaminhoIA() + QStringLiteral("\r\rArquivo inválido ou corrompido!"), plat::vbExclamation,
                      TituloPrograma);
 }
 
 void Dadid::SalvarIA() {
     QString erro;
-    if (!dadid::SalvarIA(CaminhoIA(), modulo_.Tabela, &erro))
+    // The file that could not be read is kept aside first, never written over.
+    if (iaDanificado_ && dadid::GuardarDanificado(CaminhoIA(), &erro)) iaDanificado_ = false;
+    if (iaDanificado_ || !dadid::SalvarIA(CaminhoIA(), modulo_.Tabela, &erro))
         plat::MsgBox(CaminhoIA() + QStringLiteral("\r\rNão foi possível salvar o arquivo acima!\r\r") + erro,
                      plat::vbExclamation, TituloPrograma);
 }

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<CommonDialogCls> dialogo_;
     QMenu* menuConfigurar_ = nullptr;
     QCursor cursorX_, cursorO_, cursorProibido_;
+    bool iaDanificado_ = false;  // the learning file read at start was damaged and is still in place
 };
 
 }  // namespace dadid

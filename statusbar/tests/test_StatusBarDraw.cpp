@@ -71,6 +71,25 @@ TEST(StatusBarDraw, WordSearchBar) {
     EXPECT_EQ(Pixel(img, 569, 10), face);
 }
 
+TEST(StatusBarDraw, TheWordSearchClockShowsWhole) {
+    plat::testing::FakeServices fakes;
+    auto barra = sbtest::BarraCacaPalavras();
+    // The widest times the clock shows: every digit drawn leaves a text column inside the panel's contents.
+    for (const QString& hora : {QStringLiteral("08:22:18"), QStringLiteral("00:00:00"), QStringLiteral("20:48:08")}) {
+        barra->SetPanelCaption(2, hora);
+        const QImage& img = barra->Image();
+        const sb::StatusBarCls& p = barra->Panel(2);
+        const OleColor face = plat::ResolveColor(plat::vbButtonFace);
+        int ultima = -1;
+        for (int x = p.ContentsLeft; x < img.width(); ++x)
+            for (int y = p.ContentsTop; y < p.ContentsBottom; ++y)
+                if (Pixel(img, x, y) != face && qGray(img.pixel(x, y)) < 100) ultima = x;
+        ASSERT_GE(ultima, 0) << hora.toStdString();
+        // A cut text runs to the panel's clip edge; a whole one ends with a digit's right side and a gap.
+        EXPECT_LT(ultima, barra->PanelRects()[1].right - 2) << hora.toStdString();
+    }
+}
+
 TEST(StatusBarDraw, NothingWhileRedrawIsOff) {
     plat::testing::FakeServices fakes;
     auto barra = sbtest::BarraSimples(100, 21, 1);
@@ -374,4 +393,36 @@ TEST(StatusBarLayout, SpringsShareTheFreeWidth) {
     EXPECT_EQ(l.paineis[1].x, 62);
     EXPECT_EQ(l.topo, 1);
     EXPECT_EQ(l.fundo, 20);
+}
+
+TEST(StatusBarDraw, CaptionUpdateRepaintsThePanelAsAFullRedraw) {
+    plat::testing::FakeServices fakes;
+    struct Caso {
+        int estilo;
+        int gradiente;
+        int bordaInterna;
+    };
+    const Caso casos[] = {
+        {0, sb::GradientTopBottom, 0},      {1, sb::GradientTopBottom, 0},     {0, sb::GradientTopHalfBottom, 0},
+        {1, sb::GradientBottomTop, sb::EdgeSunkenLight}, {0, sb::GradientTransparent, 0},
+        {1, sb::GradientTopTwoThirdsBottom, 0},
+    };
+    for (const Caso& c : casos) {
+        auto barra = sbtest::BarraSimples(300, 21, 2, 120);
+        barra->SetShowGripper(false);
+        barra->SetApperance(c.estilo);
+        barra->SetPanelBckgColor(1, kAzul);
+        barra->SetPanelGradient(1, c.gradiente);
+        barra->SetPanelEdgeInner(1, c.bordaInterna);
+        // The old caption wiped by the panel's own pattern alone, with no new caption drawn over it.
+        barra->SetPanelCaption(1, "WWWWWW");
+        barra->SetPanelCaption(1, "");
+        const QImage atualizada = barra->Image().copy();
+        barra->RefreshAll();
+        const QImage inteira = barra->Image();
+        for (int y = 0; y < inteira.height(); ++y)
+            for (int x = 0; x < 120; ++x)
+                ASSERT_EQ(Pixel(atualizada, x, y), Pixel(inteira, x, y))
+                    << "style " << c.estilo << " gradient " << c.gradiente << " at " << x << "," << y;
+    }
 }

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 
 #include "controls/Autor.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/NovoJogo.h"
+#include "controls/Recurso.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "wordgames/hangman/assets/Recursos.h"
@@ -45,12 +47,8 @@ ctl::JogoDePalavras Jogo() {
 }
 
 Rodir::Rodir(ModuloRodir& modulo) : modulo_(modulo), jogo_(Jogo()) {
-    setObjectName(QStringLiteral("Rodir"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QImage icone(QString::fromUtf8(recursos::Icone.data(), qsizetype(recursos::Icone.size())));
-    if (!icone.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icone)));
+    ctl::MolduraFixa(*this, QStringLiteral("Rodir"), TituloJanela(),
+                     QIcon(ctl::NomeRecurso(recursos::Icone)));
     Picture2 = Figura(recursos::Figuras);
     Picture3 = Figura(recursos::Forca);
     Picture4 = Figura(recursos::Enforcado);
@@ -108,29 +106,17 @@ void Rodir::CriarControles() {
 }
 
 void Rodir::CriarMenus() {
-    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
-    QAction* novo = item(jogo, "menuJogoNovo", QStringLiteral("&Novo"));
-    novo->setShortcut(Qt::Key_F2);
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
+    QAction* novo = ctl::ItemDeMenu(jogo, "menuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2);
     connect(novo, &QAction::triggered, this, &Rodir::menuJogoNovo_Click);
     jogo->addSeparator();
-    connect(item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Rodir::menuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
-    connect(item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    connect(ctl::ItemDeMenu(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Rodir::menuJogoSair_Click);
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &Rodir::menuAjudaAutor_Click);
 }
 
-QAction* Rodir::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* Rodir::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 std::int64_t Rodir::Agora() { return plat::Current().clock->MonotonicMs(); }
 
@@ -170,8 +156,7 @@ void Rodir::Form_Load() {
     if (maximizada_) {
         showMaximized();
     } else {
-        move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-             (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+        ctl::CentrarNaTela(*this);
         show();
     }
     DesenharAreaDeJogo();

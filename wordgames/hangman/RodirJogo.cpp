@@ -3,6 +3,7 @@
 
 #include "controls/DigitarPalavra.h"
 #include "controls/Final.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Ampulheta.h"
 #include "platform/Runtime.h"
 #include "platform/PictureBox.h"
@@ -79,7 +80,7 @@ bool Rodir::SortearPalavra() {
     Picture7->SetBackColor(plat::vbButtonFace);
     Picture7->SetFont(FonteFaixa);
     const Sorteio sorteio =
-        rodir::SortearPalavra(plat::Current().shell->ProgramFolder() + QStringLiteral("/Rodir.Dat"), Aleatorio(),
+        rodir::SortearPalavra(plat::ArquivoDoPrograma(QStringLiteral("Rodir.Dat")), Aleatorio(),
                               [this](const QString& palavra) { return static_cast<int>(Picture7->TextWidth(palavra)); });
     if (!sorteio.palavra) {
         Timer1.SetEnabled(false);

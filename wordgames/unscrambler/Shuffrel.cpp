@@ -9,8 +9,10 @@
 #include <QPainter>
 
 #include "controls/Autor.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/NovoJogo.h"
 #include "controls/Recurso.h"
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Caminhos.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
@@ -57,12 +59,8 @@ void RotuloClicavel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 frmShuffrel::frmShuffrel(ModuleShuffrel& modulo) : modulo_(modulo), jogo_(ctl::JogoDePalavras::Embaralhador()) {
-    setObjectName(QStringLiteral("frmShuffrel"));
-    setWindowTitle(TituloJanela());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QIcon icone(ctl::NomeRecurso(recursos::IconeArquivo));
-    if (!icone.isNull()) setWindowIcon(icone);
+    ctl::MolduraFixa(*this, QStringLiteral("frmShuffrel"), TituloJanela(),
+                     QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
     for (size_t i = 0; i < imgSacos_.size(); ++i) imgSacos_[i] = plat::Picture::FromImage(Imagem(recursos::Sacos[i]));
     for (size_t i = 0; i < imgAni_.size(); ++i) imgAni_[i] = plat::Picture::FromImage(Imagem(recursos::Voo[i]));
     faixaDigitos_ = Imagem(recursos::Digitos);
@@ -163,38 +161,26 @@ void frmShuffrel::CriarControles() {
 }
 
 void frmShuffrel::CriarMenus() {
-    auto item = [](QMenu* menu, const char* nome, const QString& legenda) {
-        QAction* acao = menu->addAction(legenda);
-        acao->setObjectName(QString::fromLatin1(nome));
-        return acao;
-    };
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
-    QAction* novo = item(jogo, "menuJogoNovo", QStringLiteral("&Novo"));
-    novo->setShortcut(Qt::Key_F2);
+    QMenu* jogo = ctl::MenuDaBarra(*this, "menuJogo", QStringLiteral("&Jogo"));
+    QAction* novo = ctl::ItemDeMenu(jogo, "menuJogoNovo", QStringLiteral("&Novo"), Qt::Key_F2);
     connect(novo, &QAction::triggered, this, &frmShuffrel::menuJogoNovo_Click);
-    QAction* dica = item(jogo, "menuJogoExibirDica", QStringLiteral("&Exibir dica"));
+    QAction* dica = ctl::ItemDeMenu(jogo, "menuJogoExibirDica", QStringLiteral("&Exibir dica"));
     dica->setCheckable(true);
     connect(dica, &QAction::triggered, this, &frmShuffrel::menuJogoExibirDica_Click);
-    jogo->addSeparator()->setObjectName(QStringLiteral("menuJogoSeparador"));
-    connect(item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
+    ctl::SeparadorDeMenu(jogo, "menuJogoSeparador");
+    connect(ctl::ItemDeMenu(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &frmShuffrel::menuJogoSair_Click);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
-    connect(item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
+    QMenu* ajuda = ctl::MenuDaBarra(*this, "menuAjuda", QStringLiteral("Aj&uda"));
+    connect(ctl::ItemDeMenu(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &frmShuffrel::menuAjudaAutor_Click);
 }
 
-QAction* frmShuffrel::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    return nullptr;
-}
+QAction* frmShuffrel::Acao(const QString& nome) const { return ctl::AcaoPorNome(*this, nome); }
 
 bool frmShuffrel::EmJogo(int assento) const { return lblNome[static_cast<size_t>(assento)]->isEnabled(); }
 
 QString frmShuffrel::CaminhoPalavras() const {
-    return plat::Current().shell->ProgramFolder() + QLatin1Char('/') + NomeArquivoPalavras();
+    return plat::ArquivoDoPrograma(NomeArquivoPalavras());
 }
 
 // ---- Start-up and shut-down ----
@@ -203,11 +189,9 @@ bool frmShuffrel::Form_Load() {
     picTela->SetBackColor(recursos::CorFundo);
     picTela->setGeometry(8, 104, 640, 256);
     picAni->SetBackColor(recursos::CorFundo);
-    adjustSize();
-    setFixedSize(sizeHint());
+    ctl::FixarInterior(*this, {LarguraInterior, AlturaInterior});
     const plat::Screen& tela = *plat::Current().screen;
-    move((tela.WidthPixels() - width() - plat::MolduraLargura()) / 2,
-         (tela.HeightPixels() - height() - plat::MolduraAltura()) / 2);
+    ctl::CentrarNaTela(*this);
     if (tela.HeightPixels() == 480) setWindowState(windowState() | Qt::WindowMaximized);
     modulo_.MostrarDica = false;
     CheckMenu();

@@ -44,15 +44,19 @@ inline JogoCPE JogoExemplo() {
     return jogo;
 }
 
-// The same puzzle on the small grid: the words of the rows below 20 and those across its right edge move in.
+// The same puzzle on the small grid: words 21 to 25 move to column 9 of rows 16 to 20, words 26 to 29 read right
+// to left from column 18, word 30 up and to the left from the small grid's corner; their letters move with them.
 inline JogoCPE JogoExemploPequeno() {
     JogoCPE jogo = JogoExemplo();
     jogo.GradeGrande = false;
     for (int n = 21; n <= NumPalavras; ++n) {
         PalavraCP& p = jogo.RuvuzezeCP(n);
         const PassoCP passo = PassoDaDirecao(p.Direcao);
-        p.ColunaInicial = static_cast<std::uint8_t>(n <= 25 ? 1 : ColunasPequena);
-        p.LinhaInicial = static_cast<std::uint8_t>(n <= 25 ? n - 15 : n <= 29 ? n - 20 : LinhasPequena);
+        p.ColunaInicial = static_cast<std::uint8_t>(n <= 25 ? 9 : ColunasPequena);
+        p.LinhaInicial = static_cast<std::uint8_t>(n <= 25 ? n - 5 : n <= 29 ? n - 25 : LinhasPequena);
+        for (int i = 0; i < p.Tamanho; ++i)
+            jogo.GradeCP(p.ColunaInicial + i * passo.Coluna, p.LinhaInicial + i * passo.Linha) =
+                static_cast<std::uint8_t>(p.Palavra[i].unicode());
         p.ColunaFinal = static_cast<std::uint8_t>(p.ColunaInicial + (p.Tamanho - 1) * passo.Coluna);
         p.LinhaFinal = static_cast<std::uint8_t>(p.LinhaInicial + (p.Tamanho - 1) * passo.Linha);
     }

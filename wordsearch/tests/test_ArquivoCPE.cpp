@@ -157,6 +157,12 @@ TEST(ArquivoCPE, FilesOfAnotherKindAreInvalidAndDamagedOnesAreRefused) {
         {"a last cell off the board", palavra(26, 3, Variant::Byte(23)), R::Danificado},
         {"a last cell off the word's line", palavra(2, 4, Variant::Byte(3)), R::Danificado},
         {"a length that is not the word's", palavra(2, 6, Variant::Byte(5)), R::Danificado},
+        // Row 9 holds word 9, "ÁRVORE", from column 1; column c's 25 rows start at element 250 + 25 (c - 1).
+        {"a grid letter under a word changed", Alterado([](plat::JogoSalvo& e) { e(250 + 25 * 2 + 8) = Variant::Byte('X'); }),
+         R::Danificado},
+        {"an accented letter stored unaccented", Alterado([](plat::JogoSalvo& e) { e(250 + 8) = Variant::Byte('A'); }),
+         R::Danificado},
+        {"the word's text changed, its cells not", palavra(9, 0, Variant::Text("ARVORE")), R::Danificado},
         {"an empty word", Alterado([](plat::JogoSalvo& e) {
              e(10) = Variant::Text("");
              e(16) = Variant::Byte(0);
@@ -199,11 +205,16 @@ TEST(ArquivoCPE, FilesAreReadFromDiskWithTheSameChecks) {
 TEST(ArquivoCPE, EveryPuzzleTheGeneratorMakesIsAccepted) {
     plat::testing::FakeServices fakes;
     struct Pool : AcompanhamentoCP {
-        QStringList LerPalavras() override { return teste::PalavrasExemplo() + QStringList{"BANANA", "ÇÃO", "CÉU"}; }
+        // Lower case and blanks round a word, as a word file may hold them.
+        QStringList LerPalavras() override {
+            return teste::PalavrasExemplo() + QStringList{"BANANA", "ÇÃO", "CÉU", " maçã "};
+        }
     } pool;
     for (const bool grande : {true, false})
-        for (int nivel = 1; nivel <= 3; ++nivel) {
-            const ResultadoGeradorCP r = GerarCP({nivel, grande, 0}, fakes.random, fakes.clock, pool);
+        for (int direcao = 0; direcao <= 8; ++direcao) {
+            const int nivel = direcao == 0 ? 3 : 1 + direcao % 3;
+            SCOPED_TRACE(testing::Message() << grande << " " << direcao);
+            const ResultadoGeradorCP r = GerarCP({nivel, grande, direcao}, fakes.random, fakes.clock, pool);
             ASSERT_EQ(r.fim, FimGeradorCP::Pronto);
             JogoCPE jogo;
             jogo.RuvuzezeCP = r.puzzle.RuvuzezeCP;

@@ -1,4 +1,5 @@
 // The main window's grid: selecting words by dragging on Picture1, the outline and the line, and a found word.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "statusbar/ContornoCtl.h"
 #include "testing/Fakes.h"
 #include "wordsearch/CacaRuvuzeze.h"
+#include "wordsearch/ConfiguracaoRuvuzeze.h"
 #include "wordsearch/DesenhoCP.h"
 #include "wordsearch/LinhaSelecao.h"
 #include "wordsearch/SelecaoCP.h"
@@ -275,6 +277,22 @@ TEST_F(Grade, AFoundWordIsMarkedCountedListedAndPlaysTheClocksSound) {
     Arrastar(Centro(18, 10), Centro(22, 10));
     EXPECT_EQ(modulo.RuvuzezeAchadas, 3);
     EXPECT_EQ(fakes.sound.played.size(), 2u) << "sound off plays nothing";
+}
+
+TEST_F(Grade, AWordFoundWithoutASoundDeviceIsSilentAndSoundIsStillOnAtExit) {
+    modulo.ComSom = true;
+    fakes.sound.available = false;
+    Jogo();
+    Arrastar(Centro(5, 7), Centro(9, 7));
+    Arrastar(Centro(12, 3), Centro(8, 3));
+    EXPECT_EQ(modulo.RuvuzezeAchadas, 2);
+    EXPECT_TRUE(fakes.dialogs.Shown().empty()) << "no message for a sound the device refused";
+    EXPECT_TRUE(modulo.ComSom);
+    janela->menuEditar_Click();
+    EXPECT_TRUE(janela->Acao(QStringLiteral("menuEditarConfigurarSom"))->isChecked());
+    fakes.dialogs.ExpectMsgBox(plat::vbNo, "Você deseja salvar as alterações?");
+    EXPECT_TRUE(janela->close());
+    EXPECT_EQ(fakes.settings.Stored(NomeAplicativo, TituloPrograma, "TelaCP.Som"), "True");
 }
 
 TEST_F(Grade, TheThirtiethWordEndsTheGameWithTheGameStillOn) {

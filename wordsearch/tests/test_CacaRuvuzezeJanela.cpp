@@ -17,6 +17,7 @@
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
 #include "statusbar/StatusBarCtl.h"
+#include "testing/Registro.h"
 #include "testing/Fakes.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
@@ -58,7 +59,10 @@ protected:
     std::optional<QString> Guardado(const QString& chave) const {
         return fakes.settings.Stored(NomeAplicativo, TituloPrograma, chave);
     }
+    // What the start-up registered, once the window has painted (registering waits for that).
     QString Registrado() const {
+        if (janela) janela->grab();
+        QCoreApplication::processEvents();
         QString tudo;
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -90,6 +94,7 @@ QStringList Entradas(QMenu* menu) {
 
 TEST_F(Janela, AnEmptyCommandLineRegistersTheTypeAndOpensTheNewPuzzleDialog) {
     Iniciar();
+    EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
     EXPECT_EQ(janela->windowTitle(), "Orlim Quarvenich - Zovu-Zudadore 5.0");
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(criacoes, std::vector<bool>{true}) << "opened once, generating at once";
@@ -98,6 +103,7 @@ TEST_F(Janela, AnEmptyCommandLineRegistersTheTypeAndOpensTheNewPuzzleDialog) {
     EXPECT_TRUE(registrado.contains("*.cpe"));
     EXPECT_TRUE(registrado.contains("Jogo do Zovu-Zudadore 5.0"));
     EXPECT_TRUE(registrado.contains(fakes.shell.ExecutablePath()));
+    EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "cpe"), QString());
     EXPECT_TRUE(ordem.isEmpty());
     // Defaults of a first start: medium difficulty, sound on, the big window, the grid font.
     EXPECT_EQ(modulo.Dificuldade, 2);
@@ -386,7 +392,7 @@ TEST_F(Janela, ADisabledWindowRefusesToClose) {
 TEST_F(Janela, AFailedSettingsWriteAtExitIsReportedAndTheWindowStillCloses) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);

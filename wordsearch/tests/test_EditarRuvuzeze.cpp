@@ -356,6 +356,32 @@ TEST_F(Editor, TheMenuCommandShowsItModallyOverTheMainWindow) {
 
 namespace {
 
+TEST_F(Editor, TheCounterFollowsEveryAdditionByTheAccessKey) {
+    EditarRuvuzeze& e = Abrir();
+    QApplication::setActiveWindow(&e);
+    e.Combo1->setFocus(Qt::TabFocusReason);
+    e.Combo1->setEditText("Bichos");
+    QTest::keyClick(e.Combo1, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), e.Text1);
+    EXPECT_EQ(e.Label4->text(), "1/0");
+    // Alt+S presses "&Salvar" while the word box keeps the focus.
+    for (const char* palavra : {"gato", "pato", "urso"}) {
+        QTest::keyClicks(e.Text1, palavra);
+        QTest::keyClick(e.Text1, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), e.Text1);
+        EXPECT_TRUE(e.Text1->text().isEmpty());
+    }
+    EXPECT_EQ(e.Palavras(), (QStringList{"GATO", "PATO", "URSO"}));
+    EXPECT_EQ(e.Label4->text(), "4/3");
+    // A click moves the focus and back: the same counter.
+    QTest::keyClicks(e.Text1, "lobo");
+    QTest::mouseClick(e.Command1, Qt::LeftButton);
+    EXPECT_EQ(e.Label4->text(), "5/4");
+    EsperarPergunta(plat::vbNo, Pasta("Bichos.CP"), "Você deseja salvar as alterações?", plat::vbYesNo | plat::vbQuestion,
+                    "Salvar Arquivo");
+    e.Command3_Click();
+}
+
 TEST_F(Editor, MovingTheFocusRunsTheBoxesHandlers) {
     Lista("Frutas.CP", {"UVA", "PERA"});
     EditarRuvuzeze& e = Abrir();

@@ -209,6 +209,8 @@ TEST_F(Salvos, RefusedAndDamagedFilesLeaveAnEmptyBoard) {
         {truncado, false},
         {mentiroso, false},
         {Gravar("fora.cpe", [](plat::JogoSalvo& e) { e(14) = Variant::Byte(26); }), false},
+        // One grid letter under word 9 ("ÁRVORE", row 9 from column 1) no longer spells it.
+        {Gravar("letra.cpe", [](plat::JogoSalvo& e) { e(250 + 25 * 2 + 8) = Variant::Byte('Z'); }), false},
         {Gravar("direcao.cpe", [](plat::JogoSalvo& e) { e(15) = Variant::Byte(9); }), false},
         {Gravar("contagem.cpe", [](plat::JogoSalvo& e) { e(801) = Variant::Byte(5); }), false},
     };
@@ -345,6 +347,14 @@ TEST_F(Salvos, TheSaveQuestionStopsOnCancelAndOnACancelledSaveDialog) {
         fakes.dialogs.ExpectMsgBox(resposta, Pergunta);
         if (resposta == plat::vbYes) fakes.dialogs.ExpectSaveFile("");
         salvos->menuArquivoFechar_Click();
+        EXPECT_TRUE(modulo.JogoIniciado && modulo.Alterado);
+        EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+        // Closing the window keeps it and the game alike.
+        fakes.dialogs.ExpectMsgBox(resposta, Pergunta);
+        if (resposta == plat::vbYes) fakes.dialogs.ExpectSaveFile("");
+        janela->show();
+        EXPECT_FALSE(janela->close());
+        EXPECT_TRUE(janela->isVisible());
         EXPECT_TRUE(modulo.JogoIniciado && modulo.Alterado);
         EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     }

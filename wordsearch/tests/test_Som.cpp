@@ -31,25 +31,31 @@ TEST_F(SomTeste, ANewSoundIsHandedOverAtOnceEvenWhileOnePlays) {
     EXPECT_TRUE(m.ComSom);
 }
 
-TEST_F(SomTeste, AMissingResourceOrARefusedPlayWarnsOnceAndTurnsSoundOff) {
-    for (const bool semDispositivo : {false, true}) {
-        SCOPED_TRACE(semDispositivo ? "device refuses" : "missing resource");
-        m.ComSom = true;
-        Som outro;
-        fakes.sound.available = !semDispositivo;
-        fakes.sound.played.clear();
-        EsperarAviso();
-        outro(m, semDispositivo ? "OK2" : "NAOEXISTE", "OUTROS", [&] { ++falhas; });
-        EXPECT_EQ(fakes.dialogs.Last().title, "Som");
-        EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
-        EXPECT_FALSE(m.ComSom);
-        EXPECT_EQ(std::get<int>(m.Retorno), plat::vbOK);
-        // Later sounds are not tried again: no second message.
-        const size_t mostrados = fakes.dialogs.Shown().size();
-        outro(m, "OK1", "OUTROS");
-        EXPECT_EQ(fakes.dialogs.Shown().size(), mostrados);
-    }
-    EXPECT_EQ(falhas, 2);
+TEST_F(SomTeste, AMissingResourceWarnsOnceAndTurnsSoundOff) {
+    EsperarAviso();
+    som(m, "NAOEXISTE", "OUTROS", [&] { ++falhas; });
+    EXPECT_EQ(fakes.dialogs.Last().title, "Som");
+    EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);
+    EXPECT_FALSE(m.ComSom);
+    EXPECT_EQ(std::get<int>(m.Retorno), plat::vbOK);
+    EXPECT_EQ(falhas, 1);
+    // Later sounds are not tried again: no second message.
+    som(m, "OK1", "OUTROS");
+    EXPECT_EQ(fakes.dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(fakes.sound.played.empty());
+}
+
+TEST_F(SomTeste, APlayTheDeviceRefusesIsSilentAndSoundStaysOn) {
+    fakes.sound.available = false;
+    som(m, "OK2", "OUTROS", [&] { ++falhas; });
+    som(m, "FIM", "OUTROS", [&] { ++falhas; });
+    EXPECT_TRUE(fakes.dialogs.Shown().empty());
+    EXPECT_TRUE(m.ComSom);
+    EXPECT_EQ(falhas, 0);
+    // Once a device is there, the next sound is heard.
+    fakes.sound.available = true;
+    som(m, "OK1", "OUTROS");
+    EXPECT_EQ(fakes.sound.played.size(), 1u);
 }
 
 TEST_F(SomTeste, NothingPlaysWhileSoundIsOff) {

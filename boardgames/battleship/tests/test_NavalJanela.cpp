@@ -14,6 +14,7 @@
 #include "controls/Autor.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 
 using namespace naval;
 
@@ -245,6 +246,23 @@ TEST_F(Janela, LettersInEitherCaseShootTheTargetBoardAndOtherKeysDoNothing) {
     for (int tecla : {int('y'), int('Y'), int('z'), int('1'), int(' '), 0xE7, 0xC1, 0xFF}) janela->Form_KeyPress(tecla);
     EXPECT_EQ(modulo.Mar, antes.Mar);
     EXPECT_EQ(modulo.TabuleiroDaVez, antes.TabuleiroDaVez);
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; J and U still shoot, Alt+J still opens "Jogo".
+TEST_F(Janela, LettersShootAfterKeyboardUseOfTheMenus) {
+    MarConhecido(0);
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    EXPECT_EQ(modulo.Celula(0, 1, 1), Atirado) << "J is (1, 1)";
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_U);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    EXPECT_EQ(modulo.Celula(1, 4, 2), Atirado) << "U is (4, 2)";
+    plat::testing::Teclar(*janela, Qt::Key_J, Qt::AltModifier);
+    ASSERT_NE(plat::testing::MenuAberto(), nullptr);
+    plat::testing::MenuAberto()->close();
 }
 
 TEST_F(Janela, SinkingShipsAreCopiedWholeUnderAShadowLine) {

@@ -1,7 +1,9 @@
 // The five-dice game through its window: turn order, the name box, the end of a game and the hidden entry.
+#include <QApplication>
 #include <QPushButton>
 
 #include "boardgames/fivedice/tests/GeneralTeste.h"
+#include "testing/PaintWatch.h"
 
 using namespace general;
 using namespace general::teste;
@@ -92,6 +94,22 @@ TEST_F(PartidaGeneral, OnePlayerEndsWithTheMessageByTheTotal) {
         Escolher(0);
         EXPECT_FALSE(EtiquetaVisivel());
     }
+}
+
+TEST_F(PartidaGeneral, TheLastScoreAndTheDarkLampsAreOnScreenBeforeTheEndMessage) {
+    IniciarSo(QStringLiteral("Ana"), QString::fromLatin1(Maximo[0].dados));
+    Escolher(Maximo[0].linha);
+    Aceitar();
+    for (int k = 1; k < 12; ++k) Jogar(Maximo[k].linha, QString::fromLatin1(Maximo[k].dados));
+    Forcar(QString::fromLatin1(Maximo[12].dados));
+    Escolher(Maximo[12].linha);
+    // The window gets its first paint, as the event loop gives it on screen.
+    QApplication::processEvents();
+    plat::testing::ScreenCheckingDialogs caixas({janela->Picture3, janela->Picture7});
+    caixas.ExpectMsgBox(plat::vbOK, QStringLiteral("Você venceu, Ana!"));
+    Aceitar();
+    EXPECT_EQ(caixas.Pending(), 0u);
+    EXPECT_EQ(caixas.upToDate, std::vector<bool>{true});
 }
 
 TEST_F(PartidaGeneral, TwoPlayersEndWithTheBestTotalAndTheWinnerOrATie) {

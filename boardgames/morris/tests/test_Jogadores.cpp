@@ -94,7 +94,11 @@ TEST_F(DialogoJogadores, AStoreThatFailsGivesEmptyNamesAndStillStartsTheGame) {
     fakes.settings.failWrites = true;
     d->Text1[0]->setText("Ana");
     d->Text1[1]->setText("Beto");
+    // The names are not kept, and the player is told so.
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
     d->Command1_Click();
+    EXPECT_TRUE(fakes.dialogs.Last().text.startsWith(u"Não foi possível gravar as configurações!"_qs));
+    EXPECT_EQ(fakes.dialogs.Last().title, "Zudaro 2.0");
     EXPECT_EQ(jogosIniciados, 1);
     EXPECT_EQ(modulo.NomeJogador[1], "Beto");
 }

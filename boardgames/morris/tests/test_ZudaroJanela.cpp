@@ -1,10 +1,14 @@
 // The morris window: start-up, the board's pixels, placing, moving, mills, messages, the blink and the pointer.
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+
+#include <functional>
 
 #include "boardgames/morris/assets/Recursos.h"
 #include "boardgames/morris/tests/ZudaroTeste.h"
 #include "controls/Autor.h"
+#include "testing/PaintWatch.h"
 
 using namespace zudaro;
 using namespace zudaro::teste;
@@ -356,6 +360,64 @@ TEST_F(JanelaZudaro, MenusAndClosingTakeTheAboutBoxAlong) {
     janela->menuJogoSair_Click();
     EXPECT_FALSE(janela->isVisible());
     EXPECT_TRUE(ctl::Autor::Aberto() == nullptr || ctl::Autor::Aberto()->isHidden());
+}
+
+TEST_F(JanelaZudaro, EveryChangeOfTheBoardIsOnScreenBeforeAMessageOpens) {
+    // Ana removes Beto's third piece; Beto walls Ana's three pieces in with a move.
+    const auto posicao = [this](std::initializer_list<Ponto> ana, std::initializer_list<Ponto> beto, int vez) {
+        Jogo& j = modulo.jogo;
+        for (auto& anel : j.Casas)
+            for (auto& linha : anel)
+                for (int& casa : linha) casa = casa == NaoPonto ? NaoPonto : Vazio;
+        for (Ponto p : ana) j.Casa(p) = 0;
+        for (Ponto p : beto) j.Casa(p) = 1;
+        // A mark in every occupied cell stands for its piece, so that erasing one changes the surface.
+        for (const auto& pecas : {ana, beto})
+            for (Ponto p : pecas) {
+                const Canto c = CelulaPeca(p);
+                janela->Superficie->Line(c.x + 20, c.y + 20, c.x + 30, c.y + 30, plat::RGB(255, 0, 255),
+                                         plat::PictureBox::BoxFilled);
+            }
+        j.Vez = vez;
+        j.PecasColocadas = {255, 255};
+        j.selecao = Selecao::Nenhuma;
+        janela->OffTimer();
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> preparar;
+        std::vector<Ponto> cliques;
+        const char* mensagem;
+        Ponto apagado;  // the point left empty by the last click
+    };
+    const std::vector<Caso> casos = {
+        {"a removal that leaves two pieces",
+         [&] {
+             posicao({{1, 1, 1}, {1, 1, 2}, {1, 1, 3}}, {{3, 1, 1}, {3, 1, 3}, {3, 3, 3}}, 0);
+             modulo.jogo.RetirarPeca = true;
+         },
+         {{3, 1, 1}}, "Você venceu, Ana!", {3, 1, 1}},
+        {"a move that leaves no move",
+         [&] { posicao({{1, 1, 1}, {1, 1, 3}, {1, 3, 1}}, {{1, 1, 2}, {1, 2, 1}, {1, 2, 3}, {2, 3, 2}}, 1); },
+         {{2, 3, 2}, {1, 3, 2}}, "Você venceu, Beto!", {2, 3, 2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes.random.Script({0.0f});
+        Iniciar();
+        c.preparar();
+        // The window gets its first paint, as the event loop gives it on screen.
+        QApplication::processEvents();
+        plat::testing::ScreenCheckingDialogs caixas({janela->Superficie});
+        janela->Superficie->Refresh();
+        caixas.ExpectMsgBox(plat::vbOK, QString::fromUtf8(c.mensagem));
+        for (const Ponto& p : c.cliques) Clicar(p);
+        EXPECT_EQ(caixas.Pending(), 0u);
+        EXPECT_EQ(caixas.upToDate, std::vector<bool>{true});
+        const Canto celula = CelulaPeca(c.apagado);
+        EXPECT_EQ(Celula(celula.x, celula.y), janela->Picture5.copy(celula.x - 105, celula.y, 55, 56));
+        EXPECT_FALSE(modulo.jogo.JogoEmAndamento);
+    }
 }
 
 }  // namespace

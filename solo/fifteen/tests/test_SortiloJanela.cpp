@@ -13,6 +13,7 @@
 #include "solo/fifteen/Regras.h"
 #include "solo/fifteen/Sortilo.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 
 using namespace sortilo;
 
@@ -167,6 +168,18 @@ TEST_F(Janela, TheArrangeKeyWinsWithTheNextClickThatMovesNothing) {
     EXPECT_FALSE(janela->Timer1.Enabled());
 }
 
+// After Alt+J and Escape twice the menu bar keeps the focus; a plain letter opens no menu, the arrange key acts.
+TEST_F(Janela, TheArrangeKeyActsAfterKeyboardUseOfTheMenus) {
+    Abrir();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(Resolvido(modulo));
+}
+
 TEST_F(Janela, TheClockCountsOnAcrossMidnight) {
     fakes.clock.SetTimeOfDay(86400 - 3);
     Abrir();
@@ -216,7 +229,7 @@ TEST_F(Janela, AStoredStyleThatIsNotTwoGivesThreeAndARefusedWriteIsReported) {
     EXPECT_TRUE(janela->Acao("mnuConfigurarXP")->isChecked());
 
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!"));
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, QStringLiteral("Ocorreu um erro inesperado!\r\rErro ao gravar as configurações"));
     janela->Acao("mnuConfigurarXP")->trigger();
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
     EXPECT_EQ(fakes.dialogs.Last().title, "Sortilo 1.0");

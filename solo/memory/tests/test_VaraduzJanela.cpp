@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/PictureBox.h"
 #include "solo/memory/Varaduz.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 
 using namespace varaduz;
 
@@ -305,6 +308,44 @@ TEST_F(Fim, ThirtyErrorsInThreeHundredSecondsScoreZeroAndYesDealsAgain) {
     EXPECT_TRUE(janela->Timer1.Enabled());
 }
 
+TEST_F(Fim, AtTheEndOfEveryMemorisePhaseThePointerFollowsWhereItRests) {
+    auto mao = [&] { return janela->Fundo->testAttribute(Qt::WA_SetCursor); };
+    const auto repousar = [&](int x, int y) { fakes.pointer.position = janela->Fundo->mapToGlobal(QPoint(x, y)); };
+    struct Caso {
+        const char* nome;
+        std::function<void()> ate;  // up to a memorise phase, the arrow showing
+        QPoint onde;
+        bool esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"the start", [] {}, {OrigemX(3) + 20, OrigemY(2) + 20}, true},
+        {"Novo", [&] { janela->Acao("menuJogoNovo")->trigger(); }, {OrigemX(0) + 5, OrigemY(0) + 5}, true},
+        {"Sim at the end",
+         [&] {
+             QuaseAcabado(46, 100);
+             Clicar(6, 5);
+             fakes.dialogs.ExpectMsgBox(plat::vbYes);
+             Clicar(7, 5);
+         },
+         {OrigemX(7) + 30, OrigemY(5) + 30}, true},
+        {"off the board", [&] { janela->Acao("menuJogoNovo")->trigger(); janela->Fundo->setCursor(Qt::PointingHandCursor); },
+         {10, 10}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        repousar(c.onde.x(), c.onde.y());
+        c.ate();
+        ASSERT_FALSE(janela->isEnabled());
+        if (c.esperado) janela->Fundo->unsetCursor();
+        Memorizar();
+        ASSERT_TRUE(janela->isEnabled());
+        EXPECT_EQ(mao(), c.esperado);
+        if (c.esperado) {
+            EXPECT_EQ(janela->Fundo->cursor().hotSpot(), QPoint(5, 0));
+        }
+    }
+}
+
 TEST_F(Janela, AFailedSoundSilencesTheGameForTheRestOfTheRunWithoutAMessage) {
     fakes.sound.available = false;
     Memorizar();  // "INICIO" fails
@@ -334,6 +375,19 @@ TEST_F(Janela, TheHandShowsOverFaceDownCardsOnly) {
     Clicar(0, 0);
     janela->Form_MouseMove(0, 0, OrigemX(0) + 6, OrigemY(0) + 5);
     EXPECT_FALSE(mao()) << "a face-up card";
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; a plain letter opens no menu, the secret key acts.
+TEST_F(Janela, TheSecretKeyActsAfterKeyboardUseOfTheMenus) {
+    Memorizar();
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    const QImage antes = Tela();
+    plat::testing::Teclar(*janela, Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_NE(Tela(), antes) << "the values are printed";
 }
 
 TEST_F(Janela, TheSecretKeyPrintsEveryCardsValueAtItsOrigin) {

@@ -1,6 +1,7 @@
 // The peg-solitaire program's compiled-in pictures and default boards: names, sizes and the pixels the game relies on.
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
@@ -56,15 +57,28 @@ TEST(AssetsTest, TheSpriteSheetHoldsThreeShadedPegsAndTheirExactMasks) {
                 ASSERT_EQ(folha.pixel(x + 44, y) & 0xFFFFFF, 0u);
                 ASSERT_EQ(folha.pixel(x + 66, y) & 0xFFFFFF, 0u);
             }
-        // Large, medium, small; each inside its frame with a white highlight and a dark side.
-        EXPECT_LT(area, anterior);
+        // Large, medium, small, each at most three quarters of the one before; each inside its frame with a white
+        // highlight and a dark side.
+        EXPECT_LT(area * 4, anterior * 3);
         anterior = area;
         EXPECT_GT(brilho, 0);
         EXPECT_GT(vermelhoEscuro, 5);
         EXPECT_EQ(folha.pixel(0, 22 * k) & 0xFFFFFF, 0u);
         EXPECT_EQ(folha.pixel(21, 22 * k + 21) & 0xFFFFFF, 0u);
     }
-    EXPECT_GT(anterior, 120);
+    EXPECT_GT(anterior, 60);
+    // The small peg is round within the 10 × 10 middle of its frame, (6, 50) to (15, 59): it reaches the middle of
+    // every side of that square, not its corners, and nothing of it lies outside.
+    const auto peca = [&](int x, int y) { return (folha.pixel(x, y) & 0xFFFFFF) != 0; };
+    for (int y = 44; y < 66; ++y)
+        for (int x = 0; x < 22; ++x)
+            if (x < 6 || x > 15 || y < 50 || y > 59) {
+                ASSERT_FALSE(peca(x, y)) << x << "," << y;
+            }
+    for (const QPoint p : {QPoint(6, 54), QPoint(15, 55), QPoint(10, 50), QPoint(11, 59)})
+        EXPECT_TRUE(peca(p.x(), p.y())) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(6, 50), QPoint(15, 50), QPoint(6, 59), QPoint(15, 59)})
+        EXPECT_FALSE(peca(p.x(), p.y())) << p.x() << "," << p.y();
 }
 
 TEST(AssetsTest, TheEditorButtonsShowADocumentADisketteAndACross) {

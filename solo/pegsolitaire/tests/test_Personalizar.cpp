@@ -78,6 +78,11 @@ TEST_F(Editor, HalfScaleCellsAndOutline) {
         Tocar(e, 4, 4);
         EXPECT_EQ(e.CasasEdicao()(4, 4), Pedra);
         EXPECT_EQ(e.Superficie->Image().copy(67, 67, 10, 10), janela->Picture1->Image().copy(72, 50, 10, 10));
+        // Round: the peg reaches the middle of each side of the square, and the corners keep the board's colour.
+        for (const QPoint p : {QPoint(67, 71), QPoint(76, 72), QPoint(71, 67), QPoint(72, 76), QPoint(71, 71)})
+            EXPECT_NE(cor(p.x(), p.y()), Rgb(plat::vbButtonFace)) << p.x() << "," << p.y();
+        for (const QPoint p : {QPoint(67, 67), QPoint(76, 67), QPoint(67, 76), QPoint(76, 76)})
+            EXPECT_EQ(cor(p.x(), p.y()), Rgb(plat::vbButtonFace)) << p.x() << "," << p.y();
         // Again: the hole comes back; a cell without a hole and a click outside change nothing.
         Tocar(e, 4, 4);
         EXPECT_EQ(cor(75, 72), Rgb(plat::vbButtonShadow));
@@ -276,6 +281,9 @@ TEST_F(Editor, DeletingEveryBoardAndClosingRebuildsTheDefaultsWhileTheGameGoesOn
         EXPECT_EQ(modulo.PersTotal, -1);
         EXPECT_EQ(e.List1->count(), 0);
         EXPECT_EQ(e.Text1->text(), "");
+        // The empty cross left behind has no jump, so it cannot be saved.
+        EXPECT_EQ(e.CasasEdicao(), Cruz());
+        EXPECT_FALSE(e.Command2->isEnabled());
         e.Command3_Click();
     });
     EXPECT_EQ(Dat(), Padroes());

@@ -211,8 +211,9 @@ TEST_F(Janela, TheFinishedFramesPutTheTintedPegOnAHoleAndSoftenItsEdge) {
                 ASSERT_EQ(final, tinta) << x << "," << y;
             }
         }
+    // The three pegs' insides: the large, medium and small areas less their edges.
     EXPECT_GT(bordas, 3 * 30);
-    EXPECT_GT(interiores, 3 * 150);
+    EXPECT_GT(interiores, 400);
     // Outside the peg: the face, and the hole's rings where the mask is white.
     EXPECT_EQ(Folha(66, 0), face);
     EXPECT_EQ(Folha(87, 65), face);

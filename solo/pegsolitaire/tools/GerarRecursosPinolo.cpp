@@ -27,9 +27,11 @@ QImage Transparente(int largura, int altura) {
     return img;
 }
 
-// The radii of the large, medium and small pegs, centred in their 22 × 22 frames.
-// Radii chosen so that no single pixel sticks out at the four points of the compass.
-constexpr double Raios[3] = {10.0, 8.9, 7.8};
+// The radii of the large, medium and small pegs, centred in their 22 × 22 frames. The small one fits the 10 × 10
+// middle of its frame that the custom-board editor copies, and the medium one lies halfway, so that the selected
+// peg's pulse shows three clearly different sizes; none leaves a single pixel sticking out at the points of the
+// compass.
+constexpr double Raios[3] = {10.0, 7.5, 5.0};
 constexpr double Centro = 10.5;
 
 // A sphere lit from the top left: the red channel carries the shading, green and blue the white highlight, so that

@@ -328,19 +328,22 @@ TEST_F(Janela, TheLegalMoveOptionTogglesTheMarkersAndIsStored) {
 }
 
 TEST_F(Janela, TheStoredOptionReadsAsTheRuntimeReadsABoolean) {
+    // A value the run did not change is left as it is stored; one that does not read is replaced by the default.
     struct Caso {
         QString guardado;
         bool exibir;
+        QString depois;
     };
-    for (const Caso& c : {Caso{"False", false}, Caso{"false", false}, Caso{"TRUE", true}, Caso{"talvez", true},
-                          Caso{"", true}, Caso{"0", false}, Caso{"-1", true}, Caso{" 2 ", true}}) {
+    for (const Caso& c : {Caso{"False", false, "False"}, Caso{"false", false, "false"}, Caso{"TRUE", true, "TRUE"},
+                          Caso{"talvez", true, "True"}, Caso{"", true, "True"}, Caso{"0", false, "0"},
+                          Caso{"-1", true, "-1"}, Caso{" 2 ", true, " 2 "}}) {
         SCOPED_TRACE(c.guardado.toStdString());
         fakes.settings.SaveSetting("Zambrix Zoz", "Reversi 1.0", "ExibirPotenciais", c.guardado);
         Iniciar();
         EXPECT_EQ(modulo.ExibirPotenciais, c.exibir);
         EXPECT_EQ(janela->mnuConfigurarExibirPotenciais->isChecked(), c.exibir);
         janela->close();
-        EXPECT_EQ(Guardado(), c.exibir ? "True" : "False");
+        EXPECT_EQ(Guardado(), c.depois);
         janela.reset();
     }
 }
@@ -353,7 +356,10 @@ TEST_F(Janela, AStoreThatCannotBeReadOrWrittenStillStartsAndCloses) {
     EXPECT_TRUE(modulo.ExibirPotenciais);
     janela->mnuConfigurarExibirPotenciais->trigger();
     janela->mnuConfigurarExibirPotenciais->trigger();
+    // The option was toggled twice, so the write is tried, refused and reported once; the window still closes.
+    fakes.dialogs.ExpectMsgBox(plat::vbOK);
     janela->close();
+    EXPECT_TRUE(fakes.dialogs.Last().text.startsWith(u"Não foi possível gravar as configurações!"_qs));
     EXPECT_TRUE(janela->Descarregada());
     EXPECT_FALSE(fakes.exit.ended);
     EXPECT_EQ(Guardado(), "False");

@@ -30,8 +30,8 @@ TEST(ArquivoIA, EmptyTablesAreTheHeaderLettersAndZeros) {
 TEST(ArquivoIA, TablesReadBackEqualWithRecordsAtTheirOffsets) {
     TabelaIA tabela;
     JogoSalvar(tabela, "14253");
-    JogoSalvar(tabela, "123546");
-    JogoSalvar(tabela, "123546");
+    JogoSalvar(tabela, "123548");
+    JogoSalvar(tabela, "123548");
     const QByteArray bytes = CodificarIA(tabela);
     // Record (2, 3) at ((2 - 1) + 2 x 3) x 6 = 42: the third form of the O win, count 2.
     EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 42), tabela.Registro(2, 3).codigo);
@@ -75,13 +75,39 @@ TEST(ArquivoIA, RecordsPastTheCountsAndTheLettersAreNotLookedAt) {
     QByteArray b = CodificarIA(TabelaIA());
     Escrever(b, 1, 0, 0x12345678, 0);
     Escrever(b, 2, 7, 1010, -3);
-    Escrever(b, 1, 1, 987654321, 10000);
+    // A nine-move game that X wins with its last move.
+    Escrever(b, 1, 1, 123456879, 10000);
     Escrever(b, 1, 0, 0x12345678, 1);
     const auto lida = DecodificarIA(b);
     ASSERT_TRUE(lida);
     EXPECT_EQ(lida->Registro(1, 0).codigo, 0x12345678);
-    EXPECT_EQ(lida->Registro(1, 1).codigo, 987654321);
+    EXPECT_EQ(lida->Registro(1, 1).codigo, 123456879);
     EXPECT_EQ(CodificarIA(*lida), b);
+}
+
+TEST(ArquivoIA, EntriesNoGameCouldLeaveAreSkippedAndTheRestIsRead) {
+    QByteArray b = CodificarIA(TabelaIA());
+    // X's table: two wins of X around the entries no game of X can leave.
+    const std::int32_t x[] = {14253, 12345, 123548, 987654321, 78451, 159};
+    for (int i = 0; i < 6; ++i) Escrever(b, 1, i + 1, x[i], static_cast<std::int16_t>(10 + i));
+    Escrever(b, 1, 0, CabecalhoIA, 6);
+    // O's table: an X win, then a win of O.
+    Escrever(b, 2, 1, 14253, 3);
+    Escrever(b, 2, 2, 123548, 4);
+    Escrever(b, 2, 0, CabecalhoIA, 2);
+    const auto lida = DecodificarIA(b);
+    ASSERT_TRUE(lida);
+    // 12345: no line; 123548: O's win; 987654321: X's line at the seventh move; 159: no line.
+    EXPECT_EQ(lida->Quantidade(1), 2);
+    EXPECT_EQ(lida->Registro(1, 1), (RegistroIA{14253, 10}));
+    EXPECT_EQ(lida->Registro(1, 2), (RegistroIA{78451, 14}));
+    for (int i = 3; i <= 6; ++i) EXPECT_EQ(lida->Registro(1, i), RegistroIA{}) << i;
+    EXPECT_EQ(lida->Quantidade(2), 1);
+    EXPECT_EQ(lida->Registro(2, 1), (RegistroIA{123548, 4}));
+    EXPECT_EQ(lida->Registro(2, 2), RegistroIA{});
+    EXPECT_EQ(lida->Registro(1, 0).codigo, CabecalhoIA);
+    // Written back, the tables hold only the real games.
+    EXPECT_TRUE(*DecodificarIA(CodificarIA(*lida)) == *lida);
 }
 
 class ArquivoNoDisco : public ::testing::Test {
@@ -101,7 +127,7 @@ TEST_F(ArquivoNoDisco, AMissingFileIsMadeFromEmptyTables) {
 TEST_F(ArquivoNoDisco, WrittenTablesReadBackEqual) {
     TabelaIA tabela;
     JogoSalvar(tabela, "14253");
-    JogoSalvar(tabela, "951738");
+    JogoSalvar(tabela, "123548");
     ASSERT_TRUE(SalvarIA(Caminho(), tabela));
     TabelaIA lida;
     EXPECT_EQ(LerIA(Caminho(), lida), LeituraIA::Lida);

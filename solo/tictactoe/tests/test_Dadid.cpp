@@ -352,18 +352,24 @@ TEST_F(Janela, ABadLearningFileIsReportedAndReplacedAtExit) {
     EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbExclamation);
     EXPECT_EQ(modulo->Tabela.Quantidade(1), 0);
     janela->close();
+    // The damaged file is kept beside the new one, byte for byte.
     EXPECT_EQ(plat::testing::ReadBytes(CaminhoIA()), CodificarIA(TabelaIA()));
+    EXPECT_EQ(plat::testing::ReadBytes(CaminhoIA() + ".danificado"), ruim);
 }
 
 TEST_F(Janela, ALearningFileThatCannotBeWrittenIsReportedAtExit) {
-    // A folder in the file's place: unreadable at start, unwritable at exit.
+    // A folder in the file's place, unreadable at start, that cannot be moved aside at exit (the place of the
+    // kept copy holds a folder with a file in it): nothing is written over it and the player is told why.
     QDir().mkpath(CaminhoIA());
+    QDir().mkpath(CaminhoIA() + ".danificado");
+    plat::testing::WriteBytes(CaminhoIA() + ".danificado/antigo", "x");
     fakes.dialogs.ExpectMsgBox(plat::vbOK, CaminhoIA() + "\r\rArquivo inválido ou corrompido!");
     Iniciar();
     fakes.dialogs.ExpectMsgBox(plat::vbOK);
     janela->close();
     EXPECT_TRUE(fakes.dialogs.Last().text.startsWith(CaminhoIA() + "\r\rNão foi possível salvar o arquivo acima!\r\r"));
     EXPECT_GT(fakes.dialogs.Last().text.size(), (CaminhoIA() + "\r\rNão foi possível salvar o arquivo acima!\r\r").size());
+    EXPECT_TRUE(QFileInfo(CaminhoIA()).isDir());
     EXPECT_EQ(fakes.dialogs.Last().title, "Jogo da Dadid 2.0");
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
@@ -396,7 +402,7 @@ TEST_F(Janela, AReadOnlyProgramFolderReportsAtExitAndKeepsTheOldFile) {
 TEST_F(Janela, AFailedSettingsWriteIsReportedAtExit) {
     Iniciar();
     fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!");
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
     janela->close();
     EXPECT_EQ(fakes.dialogs.Last().title, "Jogo da Dadid 2.0");
     EXPECT_EQ(plat::MsgBoxIcon(fakes.dialogs.Last().flags), plat::vbCritical);

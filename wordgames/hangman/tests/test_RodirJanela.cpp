@@ -1,11 +1,15 @@
 // The hangman's window: start-up and seating, the drawn board, guesses as played on the panels, the clock, the
 // replacement and hidden key, and the end of a game.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 
 #include "controls/NovoJogo.h"
 
 #include "wordgames/hangman/tests/RodirTeste.h"
+#include "testing/TeclasMenu.h"
+#include "platform/RealServices.h"
 
 using namespace rodir;
 using namespace rodir::teste;
@@ -114,7 +118,8 @@ TEST_F(JanelaRodir, NoNameAfterTheDialogSeatsJogadorAndWritesTheSettings) {
     janela->CriarJogo();
     EXPECT_EQ(modulo.Vez, 12);
     EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "Nome 2").value_or(""), "Jogador");
-    EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "TempoMaximo").value_or(""), "20");
+    // Only what changed is written: the time limit this run never changed stays as the store has it.
+    EXPECT_EQ(fakes.settings.Stored("Zambrix Zoz", "Duza zi Deder 5.0", "TempoMaximo"), std::nullopt);
 }
 
 TEST_F(JanelaRodir, AnErrorPlaysItsRowAndSinksTheKey) {
@@ -136,6 +141,44 @@ TEST_F(JanelaRodir, AnErrorPlaysItsRowAndSinksTheKey) {
     Tecla('h');
     EXPECT_EQ(modulo.Vidas[0], 1);
     EXPECT_TRUE(Igual(Painel(0), 20, 25, Folha(), 49 * 3 + 1, 97 * 6 + 1, 48, 96));
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; J is still a guess.
+TEST_F(JanelaRodir, LettersGuessAfterKeyboardUseOfTheMenus) {
+    Abrir({"CASA"}, {"Ana"});
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_J);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    EXPECT_EQ(modulo.Vidas[0], 6) << "J is not in CASA";
+    plat::testing::Teclar(*janela, Qt::Key_J, Qt::AltModifier);
+    ASSERT_NE(plat::testing::MenuAberto(), nullptr);
+    plat::testing::MenuAberto()->close();
+}
+
+// The crown's two seconds block the window with the real pause and clock: the turn clock does not tick behind
+// it, and the tick that fell due waits for the message loop.
+TEST_F(JanelaRodir, TheWinAnimationLeavesTheTurnClockWhereItWas) {
+    plat::Services reais = plat::Current();
+    reais.pause = &plat::RealPauseService();
+    reais.timers = &plat::RealTimersService();
+    const plat::Services falsos = plat::Install(reais);
+    {
+        Abrir({"CASA"}, {"Ana"});
+        ASSERT_TRUE(janela->Timer1.Enabled());
+        const int segundos = modulo.TempoRestante;
+        QElapsedTimer decorrido;
+        decorrido.start();
+        janela->AniVenceu(0);
+        EXPECT_GE(decorrido.elapsed(), 2000);
+        EXPECT_EQ(modulo.TempoRestante, segundos);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(modulo.TempoRestante, segundos - 1) << "the tick waited, once";
+        janela->Timer1.SetEnabled(false);
+        janela->close();
+        janela.reset();
+    }
+    plat::Install(falsos);
 }
 
 TEST_F(JanelaRodir, ClockCountsDownAndTimesOut) {

@@ -18,6 +18,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
 #include "testing/Fakes.h"
+#include "testing/TeclasMenu.h"
 #include "wordgames/unscrambler/Regras.h"
 #include "wordgames/unscrambler/Shuffrel.h"
 #include "wordgames/unscrambler/assets/Recursos.h"
@@ -240,6 +241,21 @@ TEST_F(Janela, ClickingTheWordAsksToReplaceIt) {
     EXPECT_EQ(janela->Label3->text(), modulo.RuvuzezEorteada);
     EXPECT_EQ(modulo.Vidas[1], 3);
     EXPECT_TRUE(janela->Timer1.Enabled());
+}
+
+// After Alt+J and Escape twice the menu bar keeps the focus; a seat key still buzzes, the hidden key still acts.
+TEST_F(Janela, SeatKeysAndTheHiddenKeyAfterKeyboardUseOfTheMenus) {
+    ASSERT_TRUE(Abrir());
+    ASSERT_TRUE(plat::testing::MostrarAtiva(*janela));
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    Responder("");
+    Mensagem(Errou1);
+    plat::testing::Teclar(*janela, Qt::Key_3);
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u) << "3 is the second seat's key";
+    ASSERT_EQ(plat::testing::FocoNaBarraPeloTeclado(*janela), QChar('j'));
+    plat::testing::Teclar(*janela, Qt::Key_F, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(plat::testing::MenuAberto(), nullptr);
+    EXPECT_TRUE(janela->Label3->isVisible());
 }
 
 TEST_F(Janela, TheHiddenKeyNeedsAllThreeModifiers) {
