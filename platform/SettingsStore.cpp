@@ -316,9 +316,6 @@ void RequireName(const QString& name) {
 
 SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {}
 
-SettingsStore::Document SettingsStore::Parse(const QString& text) { return plat::Parse(text); }
-QString SettingsStore::Serialize(const Document& document) { return plat::Serialize(document); }
-
 QString SettingsStore::DefaultPath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     // XDG base directories ignore a relative value.

@@ -80,9 +80,6 @@ public:
         bool finalNewline = true;
         std::vector<Line> lines;
     };
-    // The file's text as its sections, and back; lines that are neither a section of ours nor a key are skipped.
-    static Document Parse(const QString& text);
-    static QString Serialize(const Document& document);
 
     // The parser and the writer of the file's text, stable entry points for tests and fuzzing: Serialize of
     // an unchanged Parse gives the bytes back; what is not a key of ours (other sections, comments, blank
