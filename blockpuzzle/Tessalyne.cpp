@@ -24,7 +24,6 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -263,12 +262,12 @@ bool Tessalyne::Form_Load() {
     plat::Shell& shell = *servicos.shell;
     if (shell.CommandLine().isEmpty()) {
         // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+        plat::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
             ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma,
                                              programa, QStringLiteral(":/ico/tsy.png"),
                                              QStringLiteral(":/ico/Tessalyne48.png"));
         });
-        plat::QuandoPosicionada(this, [this] { menuArquivoNovo_Click(); });
+        plat::DepoisDaPrimeiraPintura(this, [this] { menuArquivoNovo_Click(); });
     } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
         GravarRecentes();
     }

@@ -33,7 +33,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Colors.h"
 #include "platform/DialogoArquivo.h"
 
@@ -74,6 +77,28 @@ private:
 };
 
 // ---- Pause ----
+// Calls back once, from the event loop just after the first paint of the widget it watches, and then goes; it
+// belongs to the widget, so it goes with it too.
+class VigiaPrimeiraPintura : public QObject {
+public:
+    VigiaPrimeiraPintura(QWidget* vigiado, std::function<void()> acao) : QObject(vigiado), acao_(std::move(acao)) {
+        vigiado->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint || !acao_) return false;
+        objeto->removeEventFilter(this);
+        // After the paint has reached the screen, not inside it.
+        QTimer::singleShot(0, objeto, std::exchange(acao_, nullptr));
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> acao_;
+};
+
 class RealPause : public Pause {
 public:
     void DoEvents() override {
@@ -88,6 +113,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    }
+    void AfterFirstPaint(QWidget* widget, std::function<void()> action) override {
+        if (!widget) {
+            action();
+            return;
+        }
+        new VigiaPrimeiraPintura(widget, std::move(action));
+        // A widget already on the screen paints again only when asked.
+        if (widget->isVisible()) widget->update();
     }
 
 private:
@@ -178,29 +212,6 @@ namespace {
 
 // Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
 // from the event loop and goes.
-class VigiaExposicao : public QObject {
-public:
-    VigiaExposicao(QWidget* dono, QWindow* janela, std::function<void()> acao)
-        : QObject(janela), dono_(dono), acao_(std::move(acao)) {
-        janela->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        auto* janela = qobject_cast<QWindow*>(objeto);
-        if (evento->type() != QEvent::Expose || !janela || !janela->isExposed()) return false;
-        janela->removeEventFilter(this);
-        // After the exposure's own paint, so that the window stands drawn under the dialog.
-        QTimer::singleShot(0, dono_, std::move(acao_));
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* dono_;
-    std::function<void()> acao_;
-};
-
 class RealDialogs : public Dialogs {
 public:
     int MsgBox(const QString& prompt, int flags, const QString& title) override {
@@ -278,15 +289,6 @@ public:
         out.underline = chosen.underline();
         out.strikethrough = chosen.strikeOut();
         return out;
-    }
-
-    void WhenPlaced(QWidget* window, std::function<void()> action) override {
-        QWindow* janela = window ? window->windowHandle() : nullptr;
-        if (!janela || janela->isExposed()) {
-            action();
-            return;
-        }
-        new VigiaExposicao(window, janela, std::move(action));
     }
 
     int ShowModal(QWidget* window, QWidget* owner) override {
@@ -376,14 +378,8 @@ public:
         return target.isValid() && QDesktopServices::openUrl(target);
     }
     QString TempFolder() const override { return QDir::tempPath(); }
-    QString ProgramFolder() const override {
-        const QString dados = DadosDaInstalacao();
-        return dados.isEmpty() ? QCoreApplication::applicationDirPath() : dados;
-    }
-    QString PlayerFolder() const override {
-        if (DadosDaInstalacao().isEmpty()) return QCoreApplication::applicationDirPath();
-        return DataHome() + QStringLiteral("/Zambrix Zoz/") + QFileInfo(ExecutablePath()).fileName();
-    }
+    QString ProgramFolder() const override { return PastasDe(ExecutablePath(), DataHome()).programa; }
+    QString PlayerFolder() const override { return PastasDe(ExecutablePath(), DataHome()).jogador; }
     QString ExecutablePath() const override { return QCoreApplication::applicationFilePath(); }
     QStringList CommandLine() const override { return arguments_; }
     QString DataHome() const override { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
@@ -401,12 +397,6 @@ public:
 
 private:
     // An installed program finds its shipped files in share/ beside its bin/; run from the build, none are there.
-    static QString DadosDaInstalacao() {
-        const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlimquarvenich/") +
-                              QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        return QFileInfo(pasta).isDir() ? QDir(pasta).absolutePath() : QString();
-    }
-
     QStringList arguments_;
 };
 

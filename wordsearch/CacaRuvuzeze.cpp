@@ -13,7 +13,6 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
@@ -156,13 +155,13 @@ void CacaRuvuzeze::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
         // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+        plat::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
             ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma,
                                              programa, QStringLiteral(":/ico/cpe.png"), QStringLiteral(":/ico/Ruvuzeze.png"));
         });
         // Until the new-puzzle dialog is there, the start menu stands in for the first puzzle.
         if (ganchos.CriarNovo)
-            plat::QuandoPosicionada(this, [this] { NovoJogo(true); });
+            plat::DepoisDaPrimeiraPintura(this, [this] { NovoJogo(true); });
         else
             ExibirMenu();
         return;

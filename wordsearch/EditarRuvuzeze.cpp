@@ -171,7 +171,8 @@ void EditarRuvuzeze::Combo1_LostFocus() {
             Combo1->setEditText(QString());
             return;
         }
-        caminho_ = CaminhoNovoArquivoCP(plat::Current().shell->PlayerFolder(), nome);
+        // A new list is the player's; an installed program's player may have no folder of files yet.
+        caminho_ = plat::ArquivoDoJogador(QFileInfo(CaminhoNovoArquivoCP(QString(), nome)).fileName());
         List1->clear();
         Command1->SetEnabled(true);
     }

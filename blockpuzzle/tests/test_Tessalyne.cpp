@@ -12,6 +12,7 @@
 #include "blockpuzzle/Ajuda.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
 #include "testing/Registro.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace tessalyne;
 using namespace tessalyne::teste;
@@ -212,16 +213,30 @@ TEST_F(Inicio, SymbolSetChoiceRedrawsTheBoardOnlyInAGameWithSymbols) {
 
 // The window paints before the file type is registered; then the type has its icon, as the crossword's have.
 TEST_F(Janela, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
+    fakes.pause.holdAfterFirstPaint = true;
     janela = std::make_unique<Tessalyne>(*modulo);
-    auto* pintura = new plat::testing::ChamadasNaPrimeiraPintura(janela.get(), fakes.shell);
     ASSERT_TRUE(janela->Form_Load());
-    if (janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible()) janela->JanelaCriarNovo()->Command2_Click();
     EXPECT_TRUE(fakes.shell.ran.empty());
-    janela->grab();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pintura->chamadas);
-    EXPECT_EQ(*pintura->chamadas, 0u);
+    EXPECT_FALSE(janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible())
+        << "the new-game dialog opens over the painted window";
+    fakes.pause.PaintWindows();
+    if (janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible()) janela->JanelaCriarNovo()->Command2_Click();
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "tsy"), QString());
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloAdverte, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.executableName = "Tessalyne";
+        avisar();
+        ModTessalyne modulo;
+        Tessalyne janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        if (janela.JanelaCriarNovo() && janela.JanelaCriarNovo()->isVisible()) janela.JanelaCriarNovo()->Command2_Click();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.close());
+        ctl::Autor::Descarregar();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace
