@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,25 @@ private:
 };
 
 // ---- Pause ----
+// Notes the first exposure of a window after it was shown: the state it had before the hide may still stand.
+class VigiaPrimeiraExposicao : public QObject {
+public:
+    explicit VigiaPrimeiraExposicao(QWindow* janela) : janela_(janela) { janela_->installEventFilter(this); }
+    ~VigiaPrimeiraExposicao() override {
+        if (janela_) janela_->removeEventFilter(this);
+    }
+    bool exposta = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == janela_ && evento->type() == QEvent::Expose && janela_->isExposed()) exposta = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> janela_;
+};
+
 class RealPause : public Pause {
 public:
     void DoEvents() override {
@@ -88,6 +108,26 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    }
+    // A window shown is painted only once the server exposed it, which a blocking pause right after the show
+    // would delay to its end: the window system's messages run until then, input and timers still wait.
+    void ShowAndPaint(QWidget& janela) override {
+        const bool jaVisivel = janela.isVisible();
+        janela.winId();
+        QWindow* nativa = janela.windowHandle();
+        std::unique_ptr<VigiaPrimeiraExposicao> vigia;
+        if (nativa && !jaVisivel) vigia = std::make_unique<VigiaPrimeiraExposicao>(nativa);
+        janela.show();
+        QElapsedTimer espera;
+        espera.start();
+        constexpr int LimiteMs = 2000;  // a window manager that never maps it leaves the window as Sleep does
+        constexpr auto SoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+        while (vigia && !vigia->exposta && espera.elapsed() < LimiteMs) {
+            QCoreApplication::processEvents(SoJanelas);
+            if (!vigia->exposta) QThread::msleep(1);
+        }
+        janela.repaint();
+        Sleep(0);
     }
 
 private:

@@ -70,6 +70,11 @@ void FakePause::Sleep(int ms) {
     if (onLoop) onLoop();
 }
 
+void FakePause::ShowAndPaint(QWidget& janela) {
+    janela.show();
+    Sleep(0);
+}
+
 // ---- Dialogs ----
 FakeDialogs::~FakeDialogs() {
     for (const Expected& e : expected_) {

@@ -58,6 +58,8 @@ public:
     explicit FakePause(FakeClock& clock) : clock_(clock) {}
     void DoEvents() override;
     void Sleep(int ms) override;
+    // Shows the window; counted as a pause of no length.
+    void ShowAndPaint(QWidget& janela) override;
 
     int doEventsCount = 0;
     std::vector<int> sleeps;
