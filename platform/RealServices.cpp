@@ -134,6 +134,30 @@ private:
     bool inside_ = false;
 };
 
+// A window closed just before a blocking pause would stay on the screen through it: the windows it covered are
+// drawn again only when the server exposes them, after the window manager took its frame away. Waits for that
+// (input and timers wait too, as in a pause), for as long as a window manager takes at most.
+void DescobrirFechada(const QWidget& fechada) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QRect area = fechada.frameGeometry();
+    std::vector<std::unique_ptr<VigiaPrimeiraExposicao>> vigias;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fechada || !w->isVisible() || !w->windowHandle() || !w->frameGeometry().intersects(area)) continue;
+        vigias.push_back(std::make_unique<VigiaPrimeiraExposicao>(w->windowHandle()));
+    }
+    const auto alguma = [&] {
+        return std::any_of(vigias.begin(), vigias.end(), [](const auto& v) { return v->exposta; });
+    };
+    QElapsedTimer espera;
+    espera.start();
+    constexpr int LimiteMs = 300;
+    constexpr auto SoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    while (!vigias.empty() && !alguma() && espera.elapsed() < LimiteMs) {
+        QCoreApplication::processEvents(SoJanelas);
+        if (!alguma()) QThread::msleep(1);
+    }
+}
+
 // ---- Dialogs ----
 QString LineBreaks(QString text) {
     // The runtime's texts break lines with a lone carriage return.
@@ -274,6 +298,7 @@ public:
         const size_t def = static_cast<size_t>(MsgBoxDefault(flags) >> 8);
         box.setDefaultButton(choices[def < choices.size() ? def : 0].button);
         const int clicked = box.exec();
+        DescobrirFechada(box);
         for (const Choice& c : choices) {
             if (c.button == clicked) return c.answer;
         }
@@ -334,7 +359,11 @@ public:
         if (owner && window->parentWidget() != owner && window->isWindow()) {
             window->setParent(owner, window->windowFlags() | Qt::Dialog);
         }
-        if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            const int resposta = dialog->exec();
+            DescobrirFechada(*dialog);
+            return resposta;
+        }
         // A plain widget: modal to the application until it is hidden.
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
@@ -345,7 +374,9 @@ public:
             if (!window->isVisible()) loop.quit();
         });
         poll.start(50);
+        QPointer<QWidget> vigiada(window);
         loop.exec();
+        if (vigiada) DescobrirFechada(*vigiada);
         return 0;
     }
 
@@ -512,6 +543,11 @@ Pause& RealPauseService() {
     return pause;
 }
 
+Dialogs& RealDialogsService() {
+    static RealDialogs dialogs;
+    return dialogs;
+}
+
 Timers& RealTimersService() {
     static RealTimers timers;
     return timers;
@@ -520,7 +556,6 @@ Timers& RealTimersService() {
 void InstallRealServices(int argc, char** argv) {
     static RealClock clock;
     static RuntimeRandom random;
-    static RealDialogs dialogs;
     static SettingsStore settings(SettingsStore::DefaultPath());
     static RealSound sound;
     static RealShell shell(argc, argv);
@@ -530,7 +565,7 @@ void InstallRealServices(int argc, char** argv) {
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static RealKeyboard keyboard;
-    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &dialogs, .settings = &settings,
+    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &RealDialogsService(), .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
              .timers = &RealTimersService(), .printer = printer.get(), .clipboard = &clipboard,
              .keyboard = &keyboard});

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -56,4 +58,34 @@ TEST(ShowAndPaint, ANewWindowIsOnTheScreenDrawnAndNoTimerRanMeanwhile) {
         QCoreApplication::processEvents();
         EXPECT_GE(ticks, 1) << "the held tick comes with the message loop; " << vez;
     }
+}
+
+// A dialog closed right before a pause: the window under it is whole again on the screen when the call returns,
+// before any message loop could redraw it.
+TEST(ShowAndPaint, AClosedDialogLeavesNoPictureOfItselfForThePauseAfterIt) {
+    if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    plat::PictureBox janela;
+    janela.SetBorderStyle(plat::PictureBox::vbBSNone);
+    janela.SetScaleMode(plat::PictureBox::vbPixels);
+    janela.setGeometry(200, 200, 300, 200);
+    janela.SetBackColor(plat::RGB(0, 128, 0));
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QCoreApplication::processEvents();
+
+    QDialog dialogo(&janela);
+    dialogo.setGeometry(250, 250, 120, 80);
+    QPalette cores = dialogo.palette();
+    cores.setColor(QPalette::Window, QColor(255, 0, 255));
+    dialogo.setPalette(cores);
+    dialogo.setAutoFillBackground(true);
+    // Closed from inside its own loop once it is on the screen.
+    auto* vigia = new QTimer(&dialogo);
+    QObject::connect(vigia, &QTimer::timeout, &dialogo, [&] {
+        if (dialogo.windowHandle() && dialogo.windowHandle()->isExposed()) dialogo.accept();
+    });
+    vigia->start(20);
+    plat::RealDialogsService().ShowModal(&dialogo, &janela);
+    const QPoint meio = janela.mapFromGlobal(dialogo.geometry().center());
+    EXPECT_EQ(NaTela(janela, meio.x(), meio.y()), QColor(0, 128, 0)) << "the dialog's picture stayed behind";
 }
