@@ -1,18 +1,30 @@
 // Archive and restore of 16 MiB of text, of random bytes and of the two mixed, beside gzip -6 and gzip -d on the
-// same files.
+// same files, and the archive decoded in memory beside zlib's inflate (when zlib is there to build with).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef ZZ_BENCH_ZLIB
+#include <zlib.h>
+#endif
 
 #include "controls/DodorivuzCtl.h"
+#include "controls/DodorivuzFormato.h"
 #include "controls/DodorivuzHuffman.h"
 #include "testing/Fakes.h"
 
@@ -148,31 +160,141 @@ void BM_GzipD(benchmark::State& state) {
     Relatar(state, Dados().Gz(tipo));
 }
 
-// Restore and gzip -d of the same file taken turn about in one loop, so that both see the same machine; the counter
-// is the restore's time over gzip's.
+// Runs gzip with its output to a new file, then makes that file durable as the restore makes its own.
+double GzipDuravel(const QString& gz, const QString& saida) {
+    const QByteArray entrada = QFile::encodeName(gz);
+    const QByteArray destino = QFile::encodeName(saida);
+    const auto t0 = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, destino.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char* const argv[] = {const_cast<char*>("gzip"), const_cast<char*>("-d"), const_cast<char*>("-c"),
+                          const_cast<char*>(entrada.constData()), nullptr};
+    pid_t pid = 0;
+    int estado = 0;
+    if (posix_spawnp(&pid, "gzip", &acoes, nullptr, argv, environ) != 0 || waitpid(pid, &estado, 0) != pid ||
+        !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        std::abort();
+    posix_spawn_file_actions_destroy(&acoes);
+    const int fd = ::open(destino.constData(), O_WRONLY);
+    if (fd < 0 || ::fdatasync(fd) != 0) std::abort();
+    ::close(fd);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+QByteArray LerTudo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) std::abort();
+    return f.readAll();
+}
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+#ifdef ZZ_BENCH_ZLIB
+// zlib's inflate of a whole gzip stream into room made once, as the decoder below gets.
+double Inflar(const QByteArray& gz, std::vector<std::uint8_t>& saida) {
+    const auto t0 = std::chrono::steady_clock::now();
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) std::abort();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.constData()));
+    z.avail_in = uInt(gz.size());
+    z.next_out = saida.data();
+    z.avail_out = uInt(saida.size());
+    const int r = inflate(&z, Z_FINISH);
+    const auto fim = z.total_out;
+    inflateEnd(&z);
+    if (r != Z_STREAM_END || fim != uLong(kTamanho)) std::abort();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+#endif
+
+// One round per iteration, the two sides taken in turn about (which goes first alternates), so that both see the same
+// machine: (a) the restore to a file as the program does it, durable; (b) gzip -d of the -6 stream to a file, then
+// fdatasync; (c) the whole archive decoded in memory against zlib's inflate of the gzip stream. The counters are the
+// medians over the rounds of each round's ratio and times.
 void BM_RestaurarContraGzip(benchmark::State& state) {
     const int tipo = int(state.range(0));
     Dados();  // the files are made before the clock starts
     ctl::DodorivuzCtl arquivador;
     if (!arquivador.Compactar(Dados().Fonte(tipo), Dados().Arquivo(tipo))) std::abort();
     Rodar("gzip -6 -c " + Aspas(Dados().Fonte(tipo)) + " > " + Aspas(Dados().Gz(tipo)));
-    const std::string gzip = "gzip -d -c " + Aspas(Dados().Gz(tipo)) + " > " + Aspas(Dados().Fonte(tipo) + ".gzvolta");
     const QString destino = Dados().Fonte(tipo) + ".volta";
-    std::chrono::duration<double> restauro{0};
-    std::chrono::duration<double> descompressao{0};
+    const QString destinoGzip = Dados().Fonte(tipo) + ".gzvolta";
+    const QByteArray arquivoBytes = LerTudo(Dados().Arquivo(tipo));
+    const ctl::Bytes arquivo(arquivoBytes.begin(), arquivoBytes.end());
+    ctl::EstadoRC4 rc4;
+    std::vector<double> a, b, razaoAB, emMemoria, umNucleo;
+#ifdef ZZ_BENCH_ZLIB
+    const QByteArray gz = LerTudo(Dados().Gz(tipo));
+    std::vector<std::uint8_t> inflado(kTamanho);
+    std::vector<double> z, razaoMemoria, razaoUmNucleo;
+#endif
+    const auto restaurar = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!arquivador.Descompactar(Dados().Arquivo(tipo), destino)) std::abort();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    // Into room kept from round to round, as inflate gets its own.
+    ctl::Bytes volta;
+    const auto decodificar = [&](int trabalhadores) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = ctl::DescompactarBytes(arquivo, std::string(), rc4, volta, trabalhadores);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!ok || volta.size() != std::size_t(kTamanho)) std::abort();
+        return t;
+    };
+    int rodada = 0;
     for (auto _ : state) {
         QFile::remove(destino);
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!arquivador.Descompactar(Dados().Arquivo(tipo), destino)) state.SkipWithError("Descompactar failed");
-        const auto t1 = std::chrono::steady_clock::now();
-        Rodar(gzip);
-        const auto t2 = std::chrono::steady_clock::now();
-        restauro += t1 - t0;
-        descompressao += t2 - t1;
+        QFile::remove(destinoGzip);
+        const bool nossoPrimeiro = rodada++ % 2 == 0;
+        double ta = 0;
+        double tb = 0;
+        if (nossoPrimeiro) ta = restaurar();
+        tb = GzipDuravel(Dados().Gz(tipo), destinoGzip);
+        if (!nossoPrimeiro) ta = restaurar();
+        a.push_back(ta);
+        b.push_back(tb);
+        razaoAB.push_back(ta / tb);
+        // The three in-memory decodings take turns at going first, so that none always finds the caches the way
+        // another left them.
+        double tm = 0;
+        double t1 = 0;
+        double tz = 0;
+        for (int vez = 0; vez < 3; ++vez) {
+            switch ((rodada + vez) % 3) {
+            case 0: tm = decodificar(0); break;
+            case 1: t1 = decodificar(1); break;
+#ifdef ZZ_BENCH_ZLIB
+            case 2: tz = Inflar(gz, inflado); break;
+#endif
+            default: break;
+            }
+        }
+#ifdef ZZ_BENCH_ZLIB
+        z.push_back(tz);
+        razaoMemoria.push_back(tm / tz);
+        razaoUmNucleo.push_back(t1 / tz);
+#else
+        (void)tz;
+#endif
+        emMemoria.push_back(tm);
+        umNucleo.push_back(t1);
     }
-    state.counters["restore_over_gzip_d"] = restauro.count() / descompressao.count();
-    state.counters["restore_ms"] = 1000 * restauro.count() / double(state.iterations());
-    state.counters["gzip_d_ms"] = 1000 * descompressao.count() / double(state.iterations());
+    state.counters["a_over_b"] = Mediana(razaoAB);
+    state.counters["restore_ms"] = 1000 * Mediana(a);
+    state.counters["gzip_d_sync_ms"] = 1000 * Mediana(b);
+    state.counters["decode_ms"] = 1000 * Mediana(emMemoria);
+    state.counters["decode_1core_ms"] = 1000 * Mediana(umNucleo);
+#ifdef ZZ_BENCH_ZLIB
+    state.counters["c_decode_over_inflate"] = Mediana(razaoMemoria);
+    state.counters["c_1core_over_inflate"] = Mediana(razaoUmNucleo);
+    state.counters["inflate_ms"] = 1000 * Mediana(z);
+#endif
     state.SetLabel(kRotulos[tipo]);
 }
 
@@ -199,6 +321,7 @@ BENCHMARK(BM_Compactar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_Descompactar)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Gzip6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GzipD)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RestaurarContraGzip)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Fifteen rounds per file: the medians need at least nine, and the machine may be shared.
+BENCHMARK(BM_RestaurarContraGzip)->Arg(0)->Arg(1)->Arg(2)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -62,12 +62,13 @@ bool GravarRecorde(ModTessalyne& m, int nivel, int variante, const QString& nome
         tempoGuardado = tempo;
         return Valores{};
     };
-    const bool ok = plat::Current().settings->UpdateSettings(NomeAplicativo, TituloPrograma, mudar);
+    plat::Settings& loja = *plat::Current().settings;
+    const bool ok = loja.Write([&] { return loja.UpdateSettings(NomeAplicativo, TituloPrograma, mudar); });
     if (!ok) {
         // Kept for this run's hall of fame all the same.
         nomeGuardado = nome;
         tempoGuardado = segundos;
-        motivo = plat::Current().settings->LastError();
+        motivo = loja.FailureReason();
     }
     m.Recordistas[static_cast<size_t>(nivel)][static_cast<size_t>(variante)] = nomeGuardado;
     m.Recordes[static_cast<size_t>(nivel)][static_cast<size_t>(variante)] = tempoGuardado;

@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include <cmath>
-#include <type_traits>
+#include <functional>
 
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -13,20 +13,8 @@ namespace ctl {
 
 namespace {
 
-// A failed write may come back as false or as an exception; both count as failed.
-template <class Escrever>
-bool Escreveu(Escrever&& escrever) {
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Escrever>>) {
-            escrever();
-            return true;
-        } else {
-            return static_cast<bool>(escrever());
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+// A failed write may come back as false or as an exception; both count as failed, and the store keeps why.
+bool Escreveu(const std::function<bool()>& escrever) { return plat::Current().settings->Write(escrever); }
 
 }  // namespace
 

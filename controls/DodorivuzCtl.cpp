@@ -7,13 +7,16 @@
 
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "controls/DodorivuzFormato.h"
+#include "controls/DodorivuzRestauro.h"
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
@@ -57,6 +60,20 @@ std::size_t Ler(QFile& arquivo, std::uint8_t* destino, std::size_t n) {
         if (r < 0) FalhaES();
         if (r == 0) break;
         lidos += std::size_t(r);
+    }
+    return lidos;
+}
+
+// Reads up to n bytes at offset (moved past them), as many as the file still holds.
+std::size_t LerEm(int fd, std::uint8_t* destino, std::size_t n, std::uint64_t& offset) {
+    std::size_t lidos = 0;
+    while (lidos < n) {
+        const ssize_t r = ::pread(fd, destino + lidos, n - lidos, off_t(offset));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) FalhaES();
+        if (r == 0) break;
+        lidos += std::size_t(r);
+        offset += std::uint64_t(r);
     }
     return lidos;
 }
@@ -188,26 +205,30 @@ bool DodorivuzCtl::Descompactar(const QString& P_Arquivo, const QString& P_Arqui
 
     const std::int64_t tamanho = arquivo.size();
     const std::int64_t r = Centesimo(tamanho);
-    std::int64_t posicao = std::int64_t(lidos);
     RaiseProgress(0);
-    Bytes bloco;
-    Bytes rascunho;
+    Restauro restauro;
+    restauro.tamanho = std::uint64_t(std::max<std::int64_t>(0, tamanho));
+    restauro.lidos = lidos;
+    // Past the header the archive is read at its offsets straight into each block's room, by whichever thread
+    // reads next, around the QFile's buffer.
+    std::uint64_t deslocamento = std::uint64_t(arquivo.pos());
+    restauro.ler = [&arquivo, &deslocamento](std::uint8_t* p, std::size_t n) {
+        return LerEm(arquivo.handle(), p, n, deslocamento);
+    };
+    restauro.progresso = [&](std::uint64_t posicao) {
+        return RaiseProgress(r == 0 ? 100 : long((1 + std::int64_t(posicao)) / r));
+    };
+    // Each block's pages start for the disk as soon as they are written, so that the sync that makes the file
+    // durable at the end waits only for the last of them.
+    const int fdDestino = static_cast<QFileDevice&>(destino.Device()).handle();
+    std::uint64_t escritos = 0;
+    restauro.escrever = [&](const std::uint8_t* p, std::size_t n) {
+        if (!destino.Write(QByteArray::fromRawData(reinterpret_cast<const char*>(p), qsizetype(n)))) FalhaES();
+        ::sync_file_range(fdDestino, off_t(escritos), off_t(n), SYNC_FILE_RANGE_WRITE);
+        escritos += n;
+    };
     try {
-        for (;;) {
-            std::uint8_t cabeca[kTamanhoCabecalhoBloco];
-            const std::size_t n = Ler(arquivo, cabeca, sizeof cabeca);
-            if (n == 0) break;
-            if (n < sizeof cabeca) FalhaArquivoIncompleto();
-            posicao += std::int64_t(n);
-            const CabecalhoBloco cab = LerCabecalhoBloco(cabeca, std::uint64_t(std::max<std::int64_t>(0, tamanho - posicao)));
-            bloco.resize(cab.tamanho);
-            if (Ler(arquivo, bloco.data(), cab.tamanho) != cab.tamanho) FalhaArquivoIncompleto();
-            posicao += std::int64_t(cab.tamanho);
-            if (RaiseProgress(r == 0 ? 100 : long((1 + posicao) / r))) break;
-            DecodificarBloco(bloco, cab.passagens, rc4_, senha, rascunho);
-            if (!destino.Write(QByteArray::fromRawData(reinterpret_cast<const char*>(bloco.data()), qsizetype(bloco.size()))))
-                FalhaES();
-        }
+        RestaurarBlocos(restauro, rc4_, senha, TrabalhadoresPara(restauro.tamanho));
     } catch (const ErroDodorivuz& erro) {
         Relancar(erro);
     }

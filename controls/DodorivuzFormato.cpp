@@ -4,12 +4,36 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/DodorivuzRestauro.h"
+
 namespace ctl {
 
 namespace {
 
 const char* const kBlocoInvalido = "Bloco inválido no arquivo compactado! Dados não compactados, ou corruptos.";
 const char* const kArquivoIncompleto = "Arquivo compactado incompleto! Dados não compactados, ou corruptos.";
+
+// What the archive's block heads tell before the restore: how many blocks there are, and how many of them are stored
+// at nearly a whole block's size (bytes that did not compress, which decode at the speed of a copy). The walk stops
+// at anything odd; the restore will say what.
+struct Blocos {
+    std::size_t todos = 0;
+    std::size_t densos = 0;
+};
+
+Blocos ContarBlocos(const Bytes& arquivo, std::size_t pos) {
+    Blocos b;
+    while (arquivo.size() - pos >= kTamanhoCabecalhoBloco) {
+        const std::uint8_t* c = arquivo.data() + pos;
+        const std::uint32_t contagem = std::uint32_t(c[0]) | std::uint32_t(c[1]) << 8 | std::uint32_t(c[2]) << 16 |
+                                       std::uint32_t(c[3]) << 24;
+        if (contagem >= kMaximoArmazenado || arquivo.size() - pos - kTamanhoCabecalhoBloco <= contagem) break;
+        pos += kTamanhoCabecalhoBloco + contagem + 1;
+        ++b.todos;
+        b.densos += contagem + 1 >= kTamanhoBloco - kTamanhoBloco / 16;
+    }
+    return b;
+}
 
 }  // namespace
 
@@ -41,9 +65,17 @@ Bytes CodificarBloco(const std::uint8_t* fonte, std::size_t n, int maximoPassage
     return bloco;
 }
 
-void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha, Bytes& rascunho) {
-    rc4.RC4Cifrar(dados.data(), dados.size(), senha);
-    for (int i = 0; i < passagens; ++i) {
+void DecodificarBloco(const std::uint8_t* entrada, std::size_t n, int passagens, const EstadoRC4* cifra, Bytes& dados,
+                      Bytes& rascunho) {
+    if (cifra) {
+        if (entrada != dados.data()) dados.assign(entrada, entrada + n);
+        cifra->RC4CifrarAgendado(dados.data(), n);
+        entrada = dados.data();
+    }
+    // The first pass reads the stored bytes where they are; the later ones go back and forth between the two rooms.
+    HuffmanDecode(entrada, n, rascunho);
+    dados.swap(rascunho);
+    for (int i = 1; i < passagens; ++i) {
         HuffmanDecode(dados.data(), dados.size(), rascunho);
         dados.swap(rascunho);
     }
@@ -62,23 +94,32 @@ Bytes CompactarBytes(const Bytes& fonte, const std::string& senha, int maximoPas
     return arquivo;
 }
 
-std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4) {
+bool DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4, Bytes& fonte,
+                       int trabalhadores) {
     const std::string cabecalho = CabecalhoArquivo(rc4, senha);
     if (arquivo.size() < cabecalho.size() || std::memcmp(arquivo.data(), cabecalho.data(), cabecalho.size()) != 0)
-        return std::nullopt;
+        return false;
+    // Every block decodes to at most a source block, so the source is reserved once (a huge guess is held back).
+    const Blocos blocos = ContarBlocos(arquivo, cabecalho.size());
+    fonte.clear();
+    fonte.reserve(std::min(blocos.todos * kTamanhoBloco, 16 * arquivo.size() + kTamanhoBloco));
+    Restauro restauro;
+    restauro.memoria = arquivo.data();
+    restauro.tamanho = arquivo.size();
+    restauro.lidos = cabecalho.size();
+    restauro.progresso = [](std::uint64_t) { return false; };
+    restauro.escrever = [&](const std::uint8_t* dados, std::size_t n) { fonte.insert(fonte.end(), dados, dados + n); };
+    // Blocks that decode at the speed of a copy are faster on one thread: handing them between threads costs more
+    // memory traffic than the decoding saves.
+    if (trabalhadores <= 0) trabalhadores = blocos.densos == blocos.todos ? 1 : TrabalhadoresPara(arquivo.size());
+    RestaurarBlocos(restauro, rc4, senha, trabalhadores);
+    return true;
+}
+
+std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4,
+                                       int trabalhadores) {
     Bytes fonte;
-    Bytes rascunho;
-    std::size_t pos = cabecalho.size();
-    while (pos < arquivo.size()) {
-        if (arquivo.size() - pos < kTamanhoCabecalhoBloco) FalhaArquivoIncompleto();
-        const CabecalhoBloco cab =
-            LerCabecalhoBloco(arquivo.data() + pos, arquivo.size() - pos - kTamanhoCabecalhoBloco);
-        pos += kTamanhoCabecalhoBloco;
-        Bytes dados(arquivo.begin() + std::ptrdiff_t(pos), arquivo.begin() + std::ptrdiff_t(pos + cab.tamanho));
-        pos += cab.tamanho;
-        DecodificarBloco(dados, cab.passagens, rc4, senha, rascunho);
-        fonte.insert(fonte.end(), dados.begin(), dados.end());
-    }
+    if (!DescompactarBytes(arquivo, senha, rc4, fonte, trabalhadores)) return std::nullopt;
     return fonte;
 }
 

@@ -31,14 +31,21 @@ CabecalhoBloco LerCabecalhoBloco(const std::uint8_t* cabeca, std::uint64_t resta
 Bytes CodificarBloco(const std::uint8_t* fonte, std::size_t n, int maximoPassagens, EstadoRC4& rc4,
                      const std::string& senha);
 
-// Turns stored bytes back into the source block, in place.
+// Turns n stored bytes back into the source block, left in dados; entrada may be dados' own bytes. cifra holds the
+// key schedule already made (RC4Chave), or is null for no password; several threads may share it.
 // rascunho is working room kept by the caller across blocks, so that no block reserves fresh memory.
-void DecodificarBloco(Bytes& dados, int passagens, EstadoRC4& rc4, const std::string& senha, Bytes& rascunho);
+void DecodificarBloco(const std::uint8_t* entrada, std::size_t n, int passagens, const EstadoRC4* cifra, Bytes& dados,
+                      Bytes& rascunho);
 
 // A whole archive in memory, as the control writes it to a file.
 Bytes CompactarBytes(const Bytes& fonte, const std::string& senha, int maximoPassagens, EstadoRC4& rc4);
 
 // The source of a whole archive in memory; nothing when the header does not match senha. Throws ErroDodorivuz.
-std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4);
+// trabalhadores: how many threads decode blocks (0: as many as suit the machine and the archive).
+std::optional<Bytes> DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4,
+                                       int trabalhadores = 0);
+// The same into fonte, whose room is kept for the next call; false when the header does not match.
+bool DescompactarBytes(const Bytes& arquivo, const std::string& senha, EstadoRC4& rc4, Bytes& fonte,
+                       int trabalhadores = 0);
 
 }  // namespace ctl

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace ctl {
 
 namespace {
@@ -326,12 +330,21 @@ constexpr std::uint64_t kMascaraTabela = (std::uint64_t{1} << kBitsTabela) - 1;
 
 constexpr std::int16_t kFaltaRamo = -1;
 constexpr std::int16_t kFolha = -2;
+constexpr std::int16_t kSegundaTabela = -3;
 
-// One entry per run of kBitsTabela bits: the leaf reached and its code length, or the inner node to go on from.
+// Codes longer than the first table go on in a second table of the node they reached, as wide as the longest code
+// below it needs, up to this; a longer code is walked bit by bit from the node the second table reached. The first
+// table's bits and this many more fit in what a refill leaves after three lookups of the first table.
+constexpr int kBitsSegunda = 8;
+
+// One entry per run of bits: the leaf reached and its code length, the second table to go on in, or the inner node to
+// go on from.
 struct Atalho {
     std::uint8_t tamanho = 0;
     std::uint8_t valor = 0;  // the leaf's value
-    std::int16_t no = kFaltaRamo;  // the inner node to go on from, or one of the two marks
+    std::int16_t no = kFaltaRamo;  // the inner node to go on from, or one of the marks
+    std::uint16_t base = 0;  // the second table's start (kSegundaTabela)
+    std::uint8_t bits = 0;  // the second table's width (kSegundaTabela)
 };
 
 // The same run read as up to three whole codes, so that short codes come out several at a time; quantos 0 sends
@@ -343,33 +356,61 @@ struct AtalhoMultiplo {
 };
 constexpr int kMaximoPorAtalho = 3;
 
-// Fills the single-code table from the tree: a leaf of length L owns every run whose low L bits are its code.
-void PreencherAtalhos(const std::array<No, kNos>& nos, int indice, int profundidade, std::uint32_t codigo,
-                      std::array<Atalho, 1 << kBitsTabela>& atalhos) {
+// Fills a table of 2^limite entries from the tree below indice: a leaf at depth L owns every run whose low L bits are
+// its code; an inner node at depth limite is where a longer code goes on.
+void PreencherAtalhos(const std::array<No, kNos>& nos, int indice, int profundidade, std::uint32_t codigo, int limite,
+                      Atalho* atalhos) {
+    const std::uint32_t tamanhoTabela = std::uint32_t{1} << limite;
     const No& no = nos[indice];
     Atalho a;
     a.tamanho = static_cast<std::uint8_t>(profundidade);
     if (no.valor >= 0) {
         a.valor = static_cast<std::uint8_t>(no.valor);
         a.no = kFolha;
-    } else if (profundidade == kBitsTabela) {
+    } else if (profundidade == limite) {
         a.no = static_cast<std::int16_t>(indice);
     } else {
         for (int bit = 0; bit < 2; ++bit) {
             const int filho = bit ? no.filho1 : no.filho0;
             const std::uint32_t codigoFilho = codigo | (std::uint32_t(bit) << profundidade);
             if (filho >= 0) {
-                PreencherAtalhos(nos, filho, profundidade + 1, codigoFilho, atalhos);
+                PreencherAtalhos(nos, filho, profundidade + 1, codigoFilho, limite, atalhos);
                 continue;
             }
             Atalho falta;
             falta.tamanho = static_cast<std::uint8_t>(profundidade + 1);
-            for (std::uint32_t i = codigoFilho; i < atalhos.size(); i += std::uint32_t{1} << (profundidade + 1))
+            for (std::uint32_t i = codigoFilho; i < tamanhoTabela; i += std::uint32_t{1} << (profundidade + 1))
                 atalhos[i] = falta;
         }
         return;
     }
-    for (std::uint32_t i = codigo; i < atalhos.size(); i += std::uint32_t{1} << profundidade) atalhos[i] = a;
+    for (std::uint32_t i = codigo; i < tamanhoTabela; i += std::uint32_t{1} << profundidade) atalhos[i] = a;
+}
+
+// How deep the tree goes below indice, counted up to limite.
+int Profundidade(const std::array<No, kNos>& nos, int indice, int limite) {
+    const No& no = nos[indice];
+    if (no.valor >= 0 || limite == 0) return 0;
+    int maior = 0;
+    for (const int filho : {int(no.filho0), int(no.filho1)})
+        if (filho >= 0) maior = std::max(maior, 1 + Profundidade(nos, filho, limite - 1));
+    return std::max(maior, 1);
+}
+
+// Gives every inner node the first table ends on a second table of its own, laid out one after the other.
+void PreencherSegundas(const std::array<No, kNos>& nos, std::array<Atalho, 1 << kBitsTabela>& atalhos,
+                       std::vector<Atalho>& segundas) {
+    segundas.clear();
+    for (Atalho& a : atalhos) {
+        if (a.no < 0) continue;
+        const int bits = Profundidade(nos, a.no, kBitsSegunda);
+        const std::size_t base = segundas.size();
+        segundas.resize(base + (std::size_t{1} << bits));
+        PreencherAtalhos(nos, a.no, 0, 0, bits, segundas.data() + base);
+        a.no = kSegundaTabela;
+        a.base = static_cast<std::uint16_t>(base);
+        a.bits = static_cast<std::uint8_t>(bits);
+    }
 }
 
 // One reader of the data run: its bit stream, where its values go, and how many bits it may read.
@@ -388,20 +429,16 @@ constexpr std::int32_t kMinimoDuasTrilhas = 8192;
 // How many value boundaries of the second reader are kept for the first to meet.
 constexpr std::size_t kFronteiras = 2048;
 
-// Short codes come out several to a lookup, which one reader does faster; long ones gain from the second reader.
-constexpr std::uint64_t kBitsPorValorDuasTrilhas = 6;
-
-bool DuasTrilhas(std::int32_t n, std::size_t tamanhoDados) {
-    return n >= kMinimoDuasTrilhas && tamanhoDados >= 4096 &&
-           std::uint64_t(tamanhoDados) * 8 >= kBitsPorValorDuasTrilhas * std::uint64_t(n);
-}
+// Short codes gain from the second reader as much as long ones: each lookup waits on the one before it either way.
+bool DuasTrilhas(std::int32_t n, std::size_t tamanhoDados) { return n >= kMinimoDuasTrilhas && tamanhoDados >= 4096; }
 
 struct Decodificador {
     const std::array<No, kNos>& nos;
     const std::array<Atalho, 1 << kBitsTabela>& atalhos;
     const std::array<AtalhoMultiplo, 1 << kBitsTabela>& multiplos;
+    const std::vector<Atalho>& segundas;
 
-    // A code longer than the table, walked bit by bit from the node the table reached; false on a code that
+    // A code longer than both tables, walked bit by bit from the node the second reached; false on a code that
     // cannot be or that runs past the reader's bits.
     [[gnu::noinline]] bool Longo(Trilha& t, int atual) const {
         do {
@@ -416,16 +453,28 @@ struct Decodificador {
         return true;
     }
 
-    // One value; false on a code that cannot be.
-    bool Um(Trilha& t) const {
-        t.fluxo.Encher();
-        const Atalho& a = atalhos[t.fluxo.Espiar() & kMascaraTabela];
+    // The value the first table's entry a starts, with at least kBitsTabela + kBitsSegunda bits in the buffer; false
+    // on a code that cannot be.
+    [[gnu::always_inline]] bool Seguir(Trilha& t, const Atalho& a) const {
         t.fluxo.Consumir(a.tamanho);
         if (a.no == kFolha) {
             *t.out++ = a.valor;
             return true;
         }
-        return a.no >= 0 && Longo(t, a.no);
+        if (a.no != kSegundaTabela) return false;
+        const Atalho& b = segundas[a.base + (t.fluxo.Espiar() & ((std::uint64_t{1} << a.bits) - 1))];
+        t.fluxo.Consumir(b.tamanho);
+        if (b.no == kFolha) {
+            *t.out++ = b.valor;
+            return true;
+        }
+        return b.no >= 0 && Longo(t, b.no);
+    }
+
+    // One value; false on a code that cannot be.
+    bool Um(Trilha& t) const {
+        t.fluxo.Encher();
+        return Seguir(t, atalhos[t.fluxo.Espiar() & kMascaraTabela]);
     }
 
     // One refill and up to four lookups of up to three values each, written without a bounds check: the caller
@@ -434,11 +483,8 @@ struct Decodificador {
         t.fluxo.Encher();
         for (int k = 0; k < 4; ++k) {
             const AtalhoMultiplo& d = multiplos[t.fluxo.Espiar() & kMascaraTabela];
-            if (d.quantos == 0) [[unlikely]] {
-                const Atalho& a = atalhos[t.fluxo.Espiar() & kMascaraTabela];
-                t.fluxo.Consumir(a.tamanho);
-                return a.no >= 0 && Longo(t, a.no);
-            }
+            if (d.quantos == 0) [[unlikely]]
+                return Seguir(t, atalhos[t.fluxo.Espiar() & kMascaraTabela]);
             std::memcpy(t.out, d.valores, 4);
             t.out += d.quantos;
             t.fluxo.Consumir(d.tamanho);
@@ -534,6 +580,52 @@ struct Decodificador {
     }
 };
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// 64 bytes a step through the 256-entry map, with byte permutes over four 64-byte quarters of it; the processors
+// that have them do this some ten times faster than one byte a lookup. Returns how many bytes it did.
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] std::size_t TrocarBytesVbmi(const std::uint8_t* mapa,
+                                                                           const std::uint8_t* dados,
+                                                                           std::uint8_t* out, std::size_t n) {
+    const __m512i q0 = _mm512_load_si512(mapa);
+    const __m512i q1 = _mm512_load_si512(mapa + 64);
+    const __m512i q2 = _mm512_load_si512(mapa + 128);
+    const __m512i q3 = _mm512_load_si512(mapa + 192);
+    std::size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(dados + i);
+        const __m512i baixo = _mm512_permutex2var_epi8(q0, x, q1);
+        const __m512i alto = _mm512_permutex2var_epi8(q2, x, q3);
+        _mm512_storeu_si512(out + i, _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), baixo, alto));
+    }
+    return i;
+}
+
+std::size_t TrocarBytesVetorial(const std::uint8_t* mapa, const std::uint8_t* dados, std::uint8_t* out, std::size_t n) {
+    static const bool temVbmi = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+    return temVbmi ? TrocarBytesVbmi(mapa, dados, out, n) : 0;
+}
+#else
+std::size_t TrocarBytesVetorial(const std::uint8_t*, const std::uint8_t*, std::uint8_t*, std::size_t) { return 0; }
+#endif
+
+// The data run walked down the tree a bit at a time, as the format describes it: the reference every faster path
+// must agree with, value for value and error for error.
+void DecodificarPelaArvore(const std::array<No, kNos>& nos, const std::uint8_t* dados, std::uint64_t total,
+                           std::uint8_t* saida, std::size_t n) {
+    const LeitorBits run(dados);
+    std::uint64_t pos = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        int atual = 0;
+        do {
+            if (pos >= total) Falha(kDadosInvalidos);
+            const int filho = run.Bit(pos++) ? nos[atual].filho1 : nos[atual].filho0;
+            if (filho < 0) Falha(kDadosInvalidos);
+            atual = filho;
+        } while (nos[atual].valor < 0);
+        saida[i] = static_cast<std::uint8_t>(nos[atual].valor);
+    }
+}
+
 void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bool rapido) {
     if (tamanho < 11) Falha(kHE3Invalido);
     const std::int32_t n = GetLE32(p + 5);
@@ -556,47 +648,27 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bo
     const std::size_t c = static_cast<std::size_t>((somaBits + 7) / 8);
     if (fimPares + c > tamanho) Falha(kHE3Invalido);
 
-    ArvoreDecodificacao arvore;
-    const LeitorBits run(p + fimPares);
-    std::uint64_t pos = 0;
-    std::array<std::uint8_t, 256> bits{};
-    for (int valor = 0; valor < 256; ++valor) {
-        const int k = comprimento[valor];
-        if (k == 0) continue;
-        for (int i = 0; i < k; ++i) bits[i] = static_cast<std::uint8_t>(run.Bit(pos++));
-        arvore.InserirCodigo(valor, bits.data(), k);
-    }
-
     const std::uint8_t* dados = p + fimPares + c;
     const std::size_t tamanhoDados = tamanho - fimPares - c;
     const std::uint64_t total = std::uint64_t(tamanhoDados) * 8;
-    // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
-    if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
 
-    const auto& nos = arvore.nos;
-    std::array<Atalho, 1 << kBitsTabela> atalhos{};
-    PreencherAtalhos(nos, 0, 0, 0, atalhos);
-    // A further code fits when it ends inside the run; the run's bits above the codes before it name it alone.
-    std::array<AtalhoMultiplo, 1 << kBitsTabela> multiplos{};
-    for (std::uint32_t indice = 0; indice < multiplos.size(); ++indice) {
-        AtalhoMultiplo& m = multiplos[indice];
-        while (m.quantos < kMaximoPorAtalho) {
-            const Atalho& a = atalhos[indice >> m.tamanho];
-            if (a.no != kFolha || m.tamanho + a.tamanho > kBitsTabela) break;
-            m.valores[m.quantos++] = a.valor;
-            m.tamanho = static_cast<std::uint8_t>(m.tamanho + a.tamanho);
-        }
-    }
-
-    saida.resize(std::size_t(n));
-    // All 256 values with codes of 8 bits (what nearly uniform bytes give): each byte of the run is one whole code.
-    // The count check above already holds the run to n bytes, and such a table leaves no code unmatched.
+    // All 256 values with codes of 8 bits (what nearly uniform bytes give): each code is a whole byte of the code
+    // run and of the data run, and the table is a prefix code exactly when no two codes are the same, so no tree is
+    // needed. The count check holds the run to n bytes, and such a table leaves no code unmatched.
     if (rapido && s == 256 && menor == 8 && somaBits == 256 * 8) {
-        std::array<std::uint8_t, 256> valorDoByte{};
-        for (int b = 0; b < 256; ++b) valorDoByte[std::size_t(b)] = atalhos[std::size_t(b)].valor;
+        alignas(64) std::array<std::uint8_t, 256> valorDoByte{};
+        std::array<bool, 256> visto{};
+        for (int v = 0; v < 256; ++v) {
+            const std::uint8_t codigo = p[fimPares + std::size_t(v)];
+            if (visto[codigo]) Falha(kTabelaInvalida);
+            visto[codigo] = true;
+            valorDoByte[codigo] = static_cast<std::uint8_t>(v);
+        }
+        if (std::uint64_t(n) * 8 > total) Falha(kDadosInvalidos);
+        saida.resize(std::size_t(n));
         std::uint8_t* out = saida.data();
         const std::size_t total8 = std::size_t(n);
-        std::size_t i = 0;
+        std::size_t i = TrocarBytesVetorial(valorDoByte.data(), dados, out, total8);
         // Eight at a time through a register: byte stores through out could alias the table and stall every step.
         for (; i + 8 <= total8; i += 8) {
             std::uint64_t w;
@@ -608,8 +680,41 @@ void DecodificarHE3(const std::uint8_t* p, std::size_t tamanho, Bytes& saida, bo
         for (; i < total8; ++i) out[i] = valorDoByte[dados[i]];
         return;
     }
-    const Decodificador decodificador{nos, atalhos, multiplos};
-    decodificador.Decodificar(dados, tamanhoDados, saida.data(), std::size_t(n), rapido && DuasTrilhas(n, tamanhoDados));
+
+    ArvoreDecodificacao arvore;
+    const LeitorBits run(p + fimPares);
+    std::uint64_t pos = 0;
+    std::array<std::uint8_t, 256> bits{};
+    for (int valor = 0; valor < 256; ++valor) {
+        const int k = comprimento[valor];
+        if (k == 0) continue;
+        for (int i = 0; i < k; ++i) bits[i] = static_cast<std::uint8_t>(run.Bit(pos++));
+        arvore.InserirCodigo(valor, bits.data(), k);
+    }
+    // Every value takes at least the shortest code, so a lying count is caught before anything is reserved.
+    if (std::uint64_t(n) * std::uint64_t(menor) > total) Falha(kDadosInvalidos);
+
+    saida.resize(std::size_t(n));
+    const auto& nos = arvore.nos;
+    if (!rapido) return DecodificarPelaArvore(nos, dados, total, saida.data(), std::size_t(n));
+
+    std::array<Atalho, 1 << kBitsTabela> atalhos{};
+    PreencherAtalhos(nos, 0, 0, 0, kBitsTabela, atalhos.data());
+    // A further code fits when it ends inside the run; the run's bits above the codes before it name it alone.
+    std::array<AtalhoMultiplo, 1 << kBitsTabela> multiplos{};
+    for (std::uint32_t indice = 0; indice < multiplos.size(); ++indice) {
+        AtalhoMultiplo& m = multiplos[indice];
+        while (m.quantos < kMaximoPorAtalho) {
+            const Atalho& a = atalhos[indice >> m.tamanho];
+            if (a.no != kFolha || m.tamanho + a.tamanho > kBitsTabela) break;
+            m.valores[m.quantos++] = a.valor;
+            m.tamanho = static_cast<std::uint8_t>(m.tamanho + a.tamanho);
+        }
+    }
+    thread_local std::vector<Atalho> segundas;
+    PreencherSegundas(nos, atalhos, segundas);
+    const Decodificador decodificador{nos, atalhos, multiplos, segundas};
+    decodificador.Decodificar(dados, tamanhoDados, saida.data(), std::size_t(n), DuasTrilhas(n, tamanhoDados));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void HuffmanDecode(Bytes& dados);
 void HuffmanDecode(const std::uint8_t* entrada, std::size_t n, Bytes& saida);
 
 namespace detalhe {
-// The same decoding by a single reader of the whole run and no shortcut, which the fast paths must always agree with.
+// The same decoding by a single reader walking the tree a bit at a time, which the fast paths must always agree with.
 void HuffmanDecodeUmLeitor(const std::uint8_t* entrada, std::size_t n, Bytes& saida);
 }  // namespace detalhe
 

@@ -20,6 +20,10 @@ void EstadoRC4::RC4Chave(const std::string& senha) {
 void EstadoRC4::RC4Cifrar(std::uint8_t* dados, std::size_t n, const std::string& senha) {
     if (senha.empty()) return;
     RC4Chave(senha);
+    RC4CifrarAgendado(dados, n);
+}
+
+void EstadoRC4::RC4CifrarAgendado(std::uint8_t* dados, std::size_t n) const {
     std::array<std::uint8_t, 256> t = tabela_;
     unsigned i = 0;
     unsigned j = 0;

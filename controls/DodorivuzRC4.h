@@ -16,6 +16,8 @@ public:
     void RC4Chave(const std::string& senha);
     // Enciphers (or deciphers: the same operation) n bytes in place; an empty password changes nothing.
     void RC4Cifrar(std::uint8_t* dados, std::size_t n, const std::string& senha);
+    // The same with the schedule RC4Chave last made, leaving the cache alone: several threads may share it.
+    void RC4CifrarAgendado(std::uint8_t* dados, std::size_t n) const;
     // The bytes of texto enciphered under senha.
     std::string CifrarTexto(const std::string& texto, const std::string& senha);
 

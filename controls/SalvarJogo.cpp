@@ -8,6 +8,7 @@
 
 #include "controls/CommonDialogCls.h"
 #include "platform/AtomicFile.h"
+#include "platform/MotivoErro.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -45,10 +46,8 @@ bool Gravar(const std::function<QByteArray()>& montar, const QString& caminho, c
     QString motivo;
     try {
         if (plat::ReplaceFile(caminho, montar(), &motivo)) return true;
-    } catch (const plat::Error& e) {
-        motivo = e.Description();
     } catch (const std::exception& e) {
-        motivo = QString::fromLocal8Bit(e.what());
+        motivo = plat::MotivoDaExcecao(e);
     }
     const int r = AvisarFalhaSalvar(caminho, motivo, titulo);
     if (resposta) *resposta = r;

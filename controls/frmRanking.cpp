@@ -182,17 +182,10 @@ void frmRanking::FinalizouJogo() {
         const QString nome = NomeRecordista(resposta);
         // Another running copy may have stored a record since the dialog opened: the entry goes into the table as it is now.
         if (!nome.isEmpty()) {
-            bool gravou = false;
-            QString erro;
-            try {
-                gravou = tabela_.InserirGravando(cfg_.aplicacao, cfg_.secao, d, nome, decorrido);
-                if (!gravou) erro = plat::Current().settings->LastError();
-            } catch (const plat::Error& e) {
-                erro = e.Description();
-            }
-            if (!gravou) {
+            plat::Settings& loja = *plat::Current().settings;
+            if (!loja.Write([&] { return tabela_.InserirGravando(cfg_.aplicacao, cfg_.secao, d, nome, decorrido); })) {
                 tabela_.Inserir(d, k, nome, decorrido);  // shown for this run, though it could not be kept
-                plat::MsgBox(QString::fromUtf8("Ocorreu um erro inesperado!") + QStringLiteral("\r\r") + erro,
+                plat::MsgBox(QString::fromUtf8("Ocorreu um erro inesperado!") + QStringLiteral("\r\r") + loja.FailureReason(),
                              plat::vbCritical, QStringLiteral("Recordista"));
             }
         }

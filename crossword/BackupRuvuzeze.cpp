@@ -150,7 +150,7 @@ void menuEditarRuvuzezeImportar_Click(ZadoriraModulo& modulo, CommonDialogCls& d
     std::filesystem::rename(Caminho(temporario), Caminho(arquivo), erro);
     if (erro) {
         QFile::remove(temporario);
-        naoSubstituiu(QString::fromLocal8Bit(erro.message().c_str()));
+        naoSubstituiu(plat::MotivoDaExcecao(std::system_error(erro)));
         return;
     }
 

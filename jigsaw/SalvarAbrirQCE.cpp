@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "controls/SalvarJogo.h"
 #include "jigsaw/ArquivoQCE.h"
 #include "jigsaw/Dazove.h"
@@ -11,6 +16,7 @@
 #include "platform/Ampulheta.h"
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
+#include "platform/MotivoErro.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -106,9 +112,13 @@ QString frmDazove::GetTempFileName(QString* motivo) {
     QString erro;
     for (std::uint32_t i = 0; i < TentativasTemporario; ++i) {
         const QString caminho = pasta + NomeTemporario(static_cast<std::int32_t>(ticks + i), modulo_.ExtensaoImagem);
-        QFile arquivo(caminho);
-        if (arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return caminho;
-        erro = arquivo.errorString();
+        // Made here, so that no other file of that name is ever taken over.
+        const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return caminho;
+        }
+        erro = plat::MotivoDoErro(errno);
         if (!QFileInfo(pasta).isDir()) break;
     }
     if (motivo) *motivo = erro;

@@ -2,6 +2,10 @@
 #include "platform/MotivoErro.h"
 
 #include <cerrno>
+#include <new>
+#include <system_error>
+
+#include "platform/Services.h"
 
 namespace plat {
 
@@ -43,5 +47,17 @@ QString MotivoDoErro(int erro) {
 }
 
 QString MotivoNaoRegular() { return QStringLiteral("Não é um arquivo comum"); }
+
+QString MotivoGeral() { return QStringLiteral("Falha inesperada"); }
+
+QString MotivoDaExcecao(const std::exception& erro) {
+    if (const auto* e = dynamic_cast<const Error*>(&erro); e && !e->Description().isEmpty()) return e->Description();
+    if (dynamic_cast<const std::bad_alloc*>(&erro)) return MotivoDoErro(ENOMEM);
+    if (const auto* e = dynamic_cast<const std::system_error*>(&erro)) {
+        const std::error_category& categoria = e->code().category();
+        if (categoria == std::generic_category() || categoria == std::system_category()) return MotivoDoErro(e->code().value());
+    }
+    return MotivoGeral();
+}
 
 }  // namespace plat

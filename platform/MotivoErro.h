@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <exception>
+
 namespace plat {
 
 // The Portuguese text of an errno value: the errors a file can meet (no such file, permission, a folder, too
@@ -12,5 +14,12 @@ QString MotivoDoErro(int erro);
 
 // A path that exists but is no regular file (a FIFO, a device, a socket).
 QString MotivoNaoRegular();
+
+// The general reason, for a failure that says nothing more.
+QString MotivoGeral();
+
+// The reason of a failure that was thrown: a runtime error's own description, a system error's errno from the
+// table, memory that ran out, and the general reason for anything else (never the exception's English text).
+QString MotivoDaExcecao(const std::exception& erro);
 
 }  // namespace plat

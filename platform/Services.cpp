@@ -1,6 +1,8 @@
 // The installed set of services and the Timer control on top of them.
 #include "platform/Services.h"
 
+#include "platform/MotivoErro.h"
+
 #include <algorithm>
 
 namespace plat {
@@ -27,9 +29,28 @@ bool ReportUnreadableSettings() {
 void ReportSettingsWriteFailure(const QString& title, const QString& text) {
     Settings& store = *Current().settings;
     if (!store.FirstFailureReport()) return;
-    QString message = text.isEmpty() ? QStringLiteral("Não foi possível gravar as configurações!") : text;
-    if (const QString reason = store.LastError(); !reason.isEmpty()) message += QStringLiteral("\r\r") + reason;
-    MsgBox(message, vbCritical | vbOKOnly, title);
+    const QString message = text.isEmpty() ? QStringLiteral("Não foi possível gravar as configurações!") : text;
+    MsgBox(message + QStringLiteral("\r\r") + store.FailureReason(), vbCritical | vbOKOnly, title);
+}
+
+bool Settings::Write(const std::function<bool()>& write) {
+    QString reason;
+    failure_.clear();
+    try {
+        if (write()) return true;
+        reason = LastError();
+    } catch (const std::exception& e) {
+        // What a throwing write left in LastError belongs to an earlier write.
+        reason = Location() + QStringLiteral(": ") + MotivoDaExcecao(e);
+    }
+    failure_ = reason;
+    return false;
+}
+
+QString Settings::FailureReason() const {
+    if (!failure_.isEmpty()) return failure_;
+    if (const QString reason = LastError(); !reason.isEmpty()) return reason;
+    return Location() + QStringLiteral(": ") + MotivoGeral();
 }
 
 namespace {

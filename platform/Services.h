@@ -154,6 +154,8 @@ public:
                                 const std::function<SettingsValues(const SettingsValues& current)>& change) = 0;
     // Why the last failed write failed.
     virtual QString LastError() const = 0;
+    // Where the store lives, for messages.
+    virtual QString Location() const = 0;
     // Why a store that exists cannot be read (its path and the system's reason), or empty when it can.
     virtual QString ReadError() = 0;
 
@@ -165,11 +167,19 @@ public:
     void NoteRead(const QString& app, const QString& section, const QString& key, const QString& value);
     bool SaveChangedSettings(const QString& app, const QString& section, const SettingsValues& values);
 
+    // Runs one write of the store. A write that throws counts as failed, as one that returns false does; either
+    // way FailureReason then says why, with the store's path.
+    bool Write(const std::function<bool()>& write);
+    // Why the last failed Write failed: the store's own reason (it names the path), or the store's path and the
+    // reason of what was thrown, or the path and the general reason when nothing said more.
+    QString FailureReason() const;
+
     // A store failure is said once a run: true the first time only.
     bool FirstFailureReport() { return !std::exchange(failureReported_, true); }
 
 private:
     QHash<QString, QString> known_;  // case-folded application, section and key to the value this run knows
+    QString failure_;
     bool failureReported_ = false;
 };
 

@@ -47,6 +47,7 @@ public:
     bool UpdateSettings(const QString& app, const QString& section,
                         const std::function<SettingsValues(const SettingsValues& current)>& change) override;
     QString LastError() const override { return lastError_; }
+    QString Location() const override { return path_; }
     QString ReadError() override;
 
     // The file is refused above this size.

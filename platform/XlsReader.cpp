@@ -3,16 +3,20 @@
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/CompoundFile.h"
+#include "platform/MotivoErro.h"
 #include "platform/Services.h"
 #include "platform/Workbook.h"
 #include "platform/XlsRecords.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <freexl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <array>
@@ -409,14 +413,42 @@ QVariant FreeXlValue(const void* handle, int row, int column, bool& uncarried) {
     }
 }
 
+// The bytes in a file of the temporary folder, removed with the copy; error is the errno of a failed write.
+struct TemporaryCopy {
+    QByteArray name;
+    int error = 0;
+    explicit TemporaryCopy(const QByteArray& bytes) : name(QFile::encodeName(QDir::temp().filePath(QStringLiteral("planilha-XXXXXX.xls")))) {
+        const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            name.clear();
+            return;
+        }
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error = n < 0 ? errno : EIO;
+                break;
+            }
+            done += n;
+        }
+        if (::close(fd) != 0 && error == 0) error = errno;
+    }
+    ~TemporaryCopy() {
+        if (!name.isEmpty()) ::unlink(name.constData());
+    }
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+};
+
 // The values of the cells our reader found, asked of FreeXL cell by cell. FreeXL reads a fresh container
 // around the checked stream, so a damaged directory or sector chain of the original never reaches it.
 void FillValues(const QByteArray& stream, std::vector<std::pair<Worksheet*, SheetContent*>>& sheets, Globals& g) {
-    QTemporaryFile copy(QDir::temp().filePath(QStringLiteral("planilha-XXXXXX.xls")));
-    if (!copy.open() || copy.write(cfb::Write(QStringLiteral("Workbook"), stream)) < 0 || !copy.flush())
-        Damaged(QStringLiteral("Não foi possível ler o arquivo: %1").arg(copy.errorString()));
+    const TemporaryCopy copy(cfb::Write(QStringLiteral("Workbook"), stream));
+    if (copy.error != 0) Damaged(QStringLiteral("Não foi possível ler o arquivo: %1").arg(MotivoDoErro(copy.error)));
     const void* handle = nullptr;
-    const int rc = freexl_open(QFile::encodeName(copy.fileName()).constData(), &handle);
+    const int rc = freexl_open(copy.name.constData(), &handle);
     struct Closer {
         const void* h;
         ~Closer() { if (h) freexl_close(h); }

@@ -203,6 +203,7 @@ QString FakeSettings::GetSetting(const QString& app, const QString& section, con
 }
 
 bool FakeSettings::RefuseWrite() {
+    if (throwWrites) throw Error(5, "Erro ao gravar as configurações");
     if (!failWrites && unreadable.isEmpty()) return false;
     ++failedWrites;
     lastError_ = unreadable.isEmpty() ? writeError : unreadable;

@@ -138,12 +138,17 @@ public:
     bool UpdateSettings(const QString& app, const QString& section,
                         const std::function<SettingsValues(const SettingsValues& current)>& change) override;
     QString LastError() const override { return lastError_; }
+    QString Location() const override { return location; }
     QString ReadError() override { return unreadable; }
+    // The path a real store would have, for messages.
+    QString location = QStringLiteral("/home/jogador/.config/Zambrix Zoz/settings.ini");
     // Runs at the start of the next UpdateSettings, before its read: another program writing meanwhile.
     std::function<void()> beforeUpdate;
 
     bool failReads = false;
     bool failWrites = false;
+    // Writes throw instead of returning false, as a store that meets an error it cannot answer.
+    bool throwWrites = false;
     QString unreadable;
     // LastError after a write refused by failWrites (a real store gives its path and the reason).
     QString writeError = QStringLiteral("Erro ao gravar as configurações");

@@ -12,6 +12,7 @@
 #include "blockpuzzle/Ajuda.h"
 #include "blockpuzzle/tests/TessalyneTeste.h"
 #include "testing/Registro.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace tessalyne;
 using namespace tessalyne::teste;
@@ -222,6 +223,21 @@ TEST_F(Janela, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
     ASSERT_TRUE(pintura->chamadas);
     EXPECT_EQ(*pintura->chamadas, 0u);
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "tsy"), QString());
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloAdverte, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.executableName = "Tessalyne";
+        avisar();
+        ModTessalyne modulo;
+        Tessalyne janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        if (janela.JanelaCriarNovo() && janela.JanelaCriarNovo()->isVisible()) janela.JanelaCriarNovo()->Command2_Click();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.close());
+        ctl::Autor::Descarregar();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace

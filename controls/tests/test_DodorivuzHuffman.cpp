@@ -306,3 +306,74 @@ TEST(HuffmanDuasTrilhas, AgreesWithOneReaderOnSoundAndDamagedBlocks) {
     }
     EXPECT_GT(danificados, 0) << "some damage must be caught";
 }
+
+// Blocks whose codes are very short, reach the second table (13 to 20 bits) or go past it, each read by the fast
+// paths and by the tree walk; sound and damaged, the two agree to the byte and to the error.
+TEST(HuffmanDuasTrilhas, EveryCodeLengthAgreesWithTheTreeWalk) {
+    const auto geometrica = [](double p, unsigned semente) {
+        std::mt19937 gen(semente);
+        std::geometric_distribution<int> geo(p);
+        Bytes b(200000);
+        for (auto& x : b) x = std::uint8_t(std::min(geo(gen), 255));
+        return b;
+    };
+    // Fibonacci counts give codes past both tables; a few rare values among common ones give codes of 13 to 20 bits.
+    const auto fibonacci = [] {
+        Bytes b;
+        std::size_t a = 1, c = 1;
+        for (int v = 0; v < 26; ++v) {
+            b.insert(b.end(), a, std::uint8_t(v));
+            const std::size_t d = a + c;
+            a = c;
+            c = d;
+        }
+        std::shuffle(b.begin(), b.end(), std::mt19937(3));
+        return b;
+    };
+    const auto raros = [] {
+        Bytes b = Texto(150000);
+        std::mt19937 gen(4);
+        for (int v = 0; v < 40; ++v)
+            for (int k = 0; k <= v / 8; ++k) b[gen() % b.size()] = std::uint8_t(200 + v);
+        return b;
+    };
+    const struct {
+        const char* nome;
+        Bytes fonte;
+        int menorMaximo;  // the longest code must reach this
+    } casos[] = {
+        {"one to three bits", geometrica(0.7, 1), 1},
+        {"a text's second pass", [] {
+             Bytes b = Texto(262144);
+             ctl::HuffmanEncode(b);
+             return b;
+         }(), 9},
+        {"rare values among text", raros(), 13},
+        {"Fibonacci counts", fibonacci(), 21},
+    };
+    std::mt19937 gen(77);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Bytes bloco;
+        ctl::HuffmanEncode(caso.fonte.data(), caso.fonte.size(), bloco);
+        ASSERT_EQ(bloco[2], '3');
+        int maior = 0;
+        const int s = bloco[9] | bloco[10] << 8;
+        for (int i = 0; i < s; ++i) maior = std::max<int>(maior, bloco[std::size_t(12 + 2 * i)]);
+        EXPECT_GE(maior, caso.menorMaximo);
+        const Resultado certo = Rodar(bloco, ctl::detalhe::HuffmanDecodeUmLeitor);
+        ASSERT_EQ(certo.erro, 0);
+        EXPECT_EQ(certo.bytes, caso.fonte);
+        EXPECT_EQ(Rodar(bloco, DuasTrilhas), certo);
+        const std::size_t inicioDados = 11 + 2 * std::size_t(s) + 64;
+        for (int d = 0; d < 12; ++d) {
+            Bytes estragado = bloco;
+            const std::size_t pos = inicioDados + gen() % (estragado.size() - inicioDados);
+            if (d < 8) estragado[pos] ^= std::uint8_t(1u << (gen() % 8));
+            else if (d < 10) estragado.resize(pos);
+            else std::fill(estragado.begin() + std::ptrdiff_t(pos), estragado.end(), std::uint8_t(d == 10 ? 0xFF : 0));
+            EXPECT_EQ(Rodar(estragado, DuasTrilhas), Rodar(estragado, ctl::detalhe::HuffmanDecodeUmLeitor))
+                << "damage " << d << " at " << pos;
+        }
+    }
+}

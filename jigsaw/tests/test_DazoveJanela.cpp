@@ -24,6 +24,7 @@
 #include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Registro.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/FileHelpers.h"
 #include "testing/TeclasMenu.h"
 
@@ -761,6 +762,24 @@ TEST_F(Janela, MovedPreviewKeepsItsPlaceAcrossARestart) {
     EXPECT_EQ(outro.PreviewTop, 150);
     j.tmrHora.SetEnabled(false);
     j.close();
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        // A picture of the medium level, the one a first start opens.
+        QDir(fakes.shell.programFolder).mkpath(QStringLiteral("Medio"));
+        QFile::copy(QCoreApplication::applicationDirPath() + "/../bin/Medio/Farol.jpg",
+                    fakes.shell.programFolder + "/Medio/Farol.jpg");
+        fakes.random.Script({0.999f});
+        avisar();
+        DazoveModulo modulo;
+        frmDazove janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        janela.tmrHora.SetEnabled(false);  // no game under way to offer to save
+        EXPECT_TRUE(janela.close());
+    }, {}, true});
 }
 
 }  // namespace

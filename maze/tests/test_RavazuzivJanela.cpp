@@ -9,6 +9,7 @@
 #include "maze/Teclas.h"
 #include "maze/tests/RavazuzivTeste.h"
 #include "testing/Registro.h"
+#include "testing/FalhasDaLoja.h"
 
 namespace ravazuziv::teste {
 namespace {
@@ -357,5 +358,18 @@ TEST_F(JanelaRavazuziv, BothTimersStandStillWhileAColourDialogIsOpen) {
 }
 
 }  // namespace
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices&, const std::function<void()>& avisar) {
+        avisar();
+        ModRavazuziv modulo;
+        Ravazuziv janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+        EXPECT_FALSE(janela.isVisible());
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
+}
+
 }  // namespace ravazuziv::teste
 

@@ -14,6 +14,7 @@
 #include "controls/Autor.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/TeclasMenu.h"
 
 using namespace naval;
@@ -411,6 +412,18 @@ TEST_F(Janela, AFailedSoundSilencesTheGameWithoutAMessage) {
     EXPECT_TRUE(fakes.sound.played.empty()) << "no sound is tried after the failure";
     EXPECT_EQ(fakes.sound.stops, paradas) << "nor stopped";
     EXPECT_TRUE(modulo.JogoEmAndamento);
+}
+
+// The battleship keeps no settings: a store that cannot be read or written is never touched and never said.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsNeverTouched) {
+    plat::testing::ConferirFalhasDaLoja({QStringLiteral("Batalha Naval"), [](plat::testing::FakeServices&, const std::function<void()>&) {
+        NavalModulo modulo;
+        Naval janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+        ctl::Autor::Descarregar();
+    }, {}, false});
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 
 #include "controls/XPButtonCtl.h"
 #include "platform/PictureBox.h"
+#include "solo/fifteen/ConfiguracaoSortilo.h"
 #include "solo/fifteen/Regras.h"
 #include "solo/fifteen/Sortilo.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/TeclasMenu.h"
 
 using namespace sortilo;
@@ -235,6 +237,20 @@ TEST_F(Janela, AStoredStyleThatIsNotTwoGivesThreeAndARefusedWriteIsReported) {
     EXPECT_EQ(fakes.dialogs.Last().title, "Sortilo 1.0");
     EXPECT_EQ(Peca(9).ButtonType(), 2) << "the tiles still change";
     EXPECT_EQ(fakes.settings.Stored(App, Secao, "Estilo"), "x");
+}
+
+// The store's failures as every program of the suite says them; the style is written when it is changed.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices&, const std::function<void()>& avisar) {
+        avisar();
+        SortiloModulo modulo;
+        frmSortilo janela(modulo);
+        janela.Form_Load();
+        janela.Acao("mnuConfigurarXP")->trigger();
+        janela.Acao("mnuConfigurarXP")->trigger();
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "solo/memory/Varaduz.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/TeclasMenu.h"
 
 using namespace varaduz;
@@ -416,6 +417,19 @@ TEST_F(Janela, TheSecretKeyPrintsEveryCardsValueAtItsOrigin) {
     // It stays until drawn over.
     fakes.timers.Advance(5000);
     EXPECT_GT(preto(3, 3), 5);
+}
+
+// The memory game keeps no settings: a store that cannot be read or written is never touched and never said.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsNeverTouched) {
+    plat::testing::ConferirFalhasDaLoja({QStringLiteral("Jogo da Memória"), [](plat::testing::FakeServices& fakes, const std::function<void()>&) {
+        fakes.random.Script({0.0f});
+        VaraduzModulo modulo;
+        frmVaraduz janela(modulo);
+        janela.Form_Load();
+        fakes.timers.Advance(65 * 100);
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+    }, {}, false});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "solo/pegsolitaire/assets/Recursos.h"
 #include "solo/pegsolitaire/tests/PinoloJanela.h"
 #include "solo/pegsolitaire/tests/PinoloTeste.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace pinolo;
 using namespace pinolo::teste;
@@ -372,6 +373,20 @@ TEST_F(Janela, HowToPlayShowsItsEightLines) {
                            "- Horizontais (esquerda/direita);", "- Verticais (para cima/para baixo);",
                            "- Nunca na diagonal.",
                            QString::fromUtf8("4. O objetivo do jogo é deixar o menor número possível de pedras no tabuleiro.")}));
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.executableName = "Pinolo";
+        avisar();
+        PinoloModulo modulo;
+        Pinolo janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+        ctl::Autor::Descarregar();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "controls/Autor.h"
 
 #include "platform/PictureBox.h"
+#include "solo/reversi/ConfiguracaoReversi.h"
 #include "solo/reversi/tests/JanelaTeste.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace reversi;
 using namespace reversi::teste;
@@ -387,6 +389,19 @@ TEST_F(Janela, MenuCommandsBeginAGameShowTheAboutBoxAndClose) {
     EXPECT_TRUE(janela->Descarregada());
     EXPECT_EQ(ctl::Autor::Aberto(), nullptr);
     EXPECT_EQ(Guardado(), "True");
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices&, const std::function<void()>& avisar) {
+        avisar();
+        ReversiModulo modulo;
+        frmMain janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+        EXPECT_TRUE(janela.Descarregada());
+    }, {}, true});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "solo/tictactoe/Dadid.h"
 #include "testing/FileHelpers.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace dadid;
 
@@ -416,6 +417,20 @@ TEST_F(Janela, TheAboutBoxOpensWithoutBlocking) {
     janela->Acao("menuAjudaAutor")->trigger();
     ASSERT_NE(ctl::Autor::Aberto(), nullptr);
     EXPECT_EQ(ctl::Autor::Aberto()->lblTitle()->text(), "Jogo da Dadid 2.0");
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.executableName = "Dadid";
+        avisar();
+        DadidModulo modulo;
+        Dadid janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        janela.close();
+        ctl::Autor::Descarregar();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace
