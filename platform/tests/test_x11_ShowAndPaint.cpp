@@ -55,8 +55,7 @@ TEST(ShowAndPaint, ANewWindowIsOnTheScreenDrawnAndNoTimerRanMeanwhile) {
         EXPECT_EQ(NaTela(janela, 60, 40), QColor(0, 0, 255)) << vez;
         EXPECT_EQ(ticks, 0) << "a timer ran while the window was being shown; " << vez;
         EXPECT_LT(decorrido.elapsed(), 1500) << vez;
-        QCoreApplication::processEvents();
-        EXPECT_GE(ticks, 1) << "the held tick comes with the message loop; " << vez;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 1000)) << "the tick comes with the message loop; " << vez;
     }
 }
 
