@@ -6,6 +6,7 @@
 
 #include "controls/HotMenuCtl.h"
 #include "controls/frmRanking.h"
+#include "statusbar/StatusBarCtl.h"
 #include "testing/Fakes.h"
 #include "testing/Telas.h"
 #include "wordsearch/CacaRuvuzeze.h"
@@ -52,5 +53,29 @@ TEST(RuvuzezeTelas, EmptyWindowStartMenuAndRecords) {
     });
     janela.menuArquivoRanking_Click();
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    janela.close();
+}
+
+// The status bar's clock in the large window: the widest times end inside the window, with a gap before its edge.
+TEST(RuvuzezeTelas, TheClockShowsWhole) {
+    if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    plat::testing::FakeServices fakes;
+    fakes.shell.commandLine = {fakes.shell.Root() + "/nenhum.cpe"};
+    CPmodulo modulo;
+    CacaRuvuzeze janela(modulo);
+    janela.ganchos.AbrirCPE = [] {};
+    ASSERT_TRUE(janela.Form_Load());
+    for (const QString& hora : {QStringLiteral("11:37:38"), QStringLiteral("08:22:18"), QStringLiteral("00:00:00")}) {
+        janela.StatusBarCtl->SetPanelCaption(2, hora);
+        const QImage foto = plat::testing::FotoJanela(janela);
+        ASSERT_FALSE(foto.isNull());
+        const QRect barra = janela.StatusBarCtl->geometry().translated(janela.StatusBarCtl->parentWidget()->mapTo(&janela, QPoint()));
+        int ultima = -1;
+        for (int x = barra.left() + barra.width() / 2; x < foto.width(); ++x)
+            for (int y = barra.top() + 4; y < barra.bottom() - 3; ++y)
+                if (qGray(foto.pixel(x, y)) < 100) ultima = x;
+        ASSERT_GE(ultima, 0) << hora.toStdString();
+        EXPECT_LT(ultima, foto.width() - 3) << hora.toStdString();
+    }
     janela.close();
 }
