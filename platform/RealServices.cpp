@@ -255,12 +255,12 @@ QWidget* ActiveOwner() {
 }  // namespace
 
 int LarguraParaTitulo(const QString& titulo) {
-    // The window manager writes captions in about the interface's font, bold; beside them stand the window's
-    // icon and its minimise and close buttons.
+    // The window manager writes captions in a bold face a little larger than the interface's; beside them stand
+    // the window's icon, its title-bar buttons and the frame's padding.
     QFont fonte = QApplication::font();
     fonte.setBold(true);
-    constexpr int Botoes = 96;
-    return QFontMetrics(fonte).horizontalAdvance(titulo) + Botoes;
+    constexpr int Botoes = 120;
+    return QFontMetrics(fonte).horizontalAdvance(titulo) * 6 / 5 + Botoes;
 }
 
 void CaixaDeMensagem::showEvent(QShowEvent* evento) {
@@ -274,8 +274,6 @@ void CaixaDeMensagem::showEvent(QShowEvent* evento) {
 
 namespace {
 
-// Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
-// from the event loop and goes.
 constexpr char kCentradoNoDono[] = "zzCentradoNoDono";
 
 // Centres a dialog that has no place of its own on its owner's window, frame on frame: the toolkit's own
