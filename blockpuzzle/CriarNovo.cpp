@@ -13,6 +13,7 @@
 #include "controls/EnterComoTab.h"
 #include "controls/ProgressBarCtl.h"
 #include "platform/Colors.h"
+#include "platform/MolduraDialogo.h"
 
 namespace tessalyne {
 
@@ -33,6 +34,7 @@ void Linha(QWidget* pai, int x, int y, int largura, plat::OleColor cor) {
 CriarNovo::CriarNovo(Tessalyne& principal) : QWidget(nullptr), principal_(principal) {
     setObjectName(QStringLiteral("CriarNovo"));
     setWindowTitle(QStringLiteral("Criar novo..."));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(186, 167);

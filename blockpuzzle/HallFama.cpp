@@ -10,12 +10,14 @@
 #include <QWindow>
 
 #include "blockpuzzle/Tessalyne.h"
+#include "platform/MolduraDialogo.h"
 
 namespace tessalyne {
 
 HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principal) {
     setObjectName(QStringLiteral("HallFama"));
     setWindowTitle(QStringLiteral("Hall da Fama"));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(337, 184);

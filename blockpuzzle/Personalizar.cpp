@@ -16,6 +16,7 @@
 #include "controls/HotMenuCtl.h"
 #include "platform/Ampulheta.h"
 #include "platform/Metafile.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
@@ -65,6 +66,7 @@ QLabel* Texto(QWidget* pai, const QString& texto, int x, int y, int w, int h) {
 Personalizar::Personalizar(Tessalyne& principal) : QWidget(nullptr), principal_(principal) {
     setObjectName(QStringLiteral("Personalizar"));
     setWindowTitle(QStringLiteral("Símbolos Personalizados"));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(233, 241);

@@ -24,7 +24,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
+#include "controls/SalvarJogo.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -102,7 +102,7 @@ Tessalyne::Tessalyne(ModTessalyne& modulo) : m_(modulo) {
     ctl::MolduraFixa(*this, QStringLiteral("Tessalyne"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     qApp->installEventFilter(this);
 }
 
@@ -263,12 +263,12 @@ bool Tessalyne::Form_Load() {
     plat::Shell& shell = *servicos.shell;
     if (shell.CommandLine().isEmpty()) {
         // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+        plat::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
             ModuloAssociar::AssociarExtensao(QStringLiteral("tsy"), QStringLiteral("Jogo do ") + TituloPrograma,
                                              programa, QStringLiteral(":/ico/tsy.png"),
                                              QStringLiteral(":/ico/Tessalyne48.png"));
         });
-        plat::QuandoPosicionada(this, [this] { menuArquivoNovo_Click(); });
+        plat::DepoisDaPrimeiraPintura(this, [this] { menuArquivoNovo_Click(); });
     } else if (AbrirTSY(plat::NomeCorreto(ModuloAssociar::ArquivoDaLinhaDeComando()))) {
         GravarRecentes();
     }
@@ -280,16 +280,8 @@ void Tessalyne::closeEvent(QCloseEvent* event) {
 }
 
 bool Tessalyne::PerguntarSalvar(const QString& titulo) {
-    if (!JogoEmAndamento(m_) || !m_.Alterado) return true;
-    m_.Retorno = plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"), plat::vbYesNoCancel | plat::vbQuestion,
-                              titulo);
-    if (m_.Retorno == plat::vbCancel) return false;
-    if (m_.Retorno == plat::vbYes) {
-        m_.NomeDefinido = true;
-        menuArquivoSalvar_Click();
-        if (!m_.NomeDefinido) return false;
-    }
-    return true;
+    return ctl::PerguntarSalvar(titulo, JogoEmAndamento(m_) && m_.Alterado, m_.Retorno, m_.NomeDefinido,
+                                [this] { menuArquivoSalvar_Click(); });
 }
 
 void Tessalyne::Form_Unload(bool& Cancel) {

@@ -11,6 +11,7 @@
 #include "blockpuzzle/Tessalyne.h"
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Menus.h"
 #include "platform/Services.h"
 
@@ -27,8 +28,7 @@ size_t I(int v) { return static_cast<size_t>(v); }
 
 void Tessalyne::CriarMenus() {
     QMenuBar* barra = menuBar();
-    menuArquivo_ = barra->addMenu(QStringLiteral("&Jogo"));
-    menuArquivo_->setObjectName(QStringLiteral("menuArquivo"));
+    menuArquivo_ = ctl::MenuPrincipal(barra, QStringLiteral("menuArquivo"), QStringLiteral("&Jogo"));
     connect(menuArquivo_, &QMenu::aboutToShow, this, &Tessalyne::menuArquivo_Click);
     connect(Item(menuArquivo_, "menuArquivoNovo", QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2)), &QAction::triggered,
             this, &Tessalyne::menuArquivoNovo_Click);
@@ -55,8 +55,7 @@ void Tessalyne::CriarMenus() {
     connect(Item(menuArquivo_, "menuArquivoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &Tessalyne::menuArquivoSair_Click);
 
-    menuEditar_ = barra->addMenu(QStringLiteral("&Editar"));
-    menuEditar_->setObjectName(QStringLiteral("menuEditar"));
+    menuEditar_ = ctl::MenuPrincipal(barra, QStringLiteral("menuEditar"), QStringLiteral("&Editar"));
     connect(menuEditar_, &QMenu::aboutToShow, this, &Tessalyne::menuEditar_Click);
     connect(Item(menuEditar_, "menuEditarHall", QStringLiteral("&Hall da fama")), &QAction::triggered, this,
             &Tessalyne::menuEditarHall_Click);
@@ -68,8 +67,7 @@ void Tessalyne::CriarMenus() {
     connect(Item(menuEditar_, "menuEditarReiniciar", QStringLiteral("&Reiniciar")), &QAction::triggered, this,
             &Tessalyne::menuEditarReiniciar_Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuPrincipal(barra, QStringLiteral("menuAjuda"), QStringLiteral("Aj&uda"));
     connect(Item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &Tessalyne::menuAjudaAutor_Click);
     connect(Item(ajuda, "menuAjudaInformacoes", QStringLiteral("&Informações")), &QAction::triggered, this,
@@ -77,9 +75,7 @@ void Tessalyne::CriarMenus() {
 }
 
 QAction* Tessalyne::Acao(const QString& nome) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == nome) return a;
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 void Tessalyne::AtualizarMenus() {

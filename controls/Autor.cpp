@@ -43,6 +43,14 @@ QLabel* Rotulo(QWidget* parent, int x, int y, const plat::Font& fonte, const QSt
 
 }  // namespace
 
+Autor* Autor::Mostrar(QWidget* owner, const QString& titulo, int major, const QString& anos) {
+    ProgramaAutor programa;
+    programa.Title = titulo;
+    programa.Major = major;
+    programa.Anos = anos;
+    return Mostrar(owner, programa);
+}
+
 Autor* Autor::Mostrar(QWidget* owner, const ProgramaAutor& programa) {
     QPointer<Autor>& aberto = Instancia();
     // A closed box waits for its deletion; a new request makes a new one.

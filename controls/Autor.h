@@ -29,6 +29,8 @@ class Autor : public QDialog {
 public:
     // Shows the About box modeless over owner; while one is open, that one comes forward instead.
     static Autor* Mostrar(QWidget* owner, const ProgramaAutor& programa);
+    // The same for a program known by its title, major version and years alone.
+    static Autor* Mostrar(QWidget* owner, const QString& titulo, int major, const QString& anos);
     // The open About box, or nullptr.
     static Autor* Aberto();
     // Closes the open About box; nothing happens when none is open.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "controls/EnterComoTab.h"
+#include "platform/MolduraDialogo.h"
 
 namespace ctl {
 
@@ -16,6 +17,7 @@ DialogoJogadores::DialogoJogadores(QWidget* owner, const QString& titulo, QSize 
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Jogadores"));
     setWindowTitle(titulo);
+    plat::SoBotaoFechar(*this);
     setFixedSize(tamanho);
 }
 

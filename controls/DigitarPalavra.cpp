@@ -14,6 +14,7 @@
 
 #include "controls/EnterComoTab.h"
 #include "platform/Colors.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -79,6 +80,7 @@ DigitarPalavra::DigitarPalavra(const JogoDePalavras& jogo, ModuloPalavras& modul
       temporizador_(temporizador) {
     setObjectName(QStringLiteral("DigitarPalavra"));
     setWindowTitle(QString::fromUtf8("Qual é a palavra?"));
+    plat::SoBotaoFechar(*this);
     QPalette fundo = palette();
     fundo.setColor(QPalette::Window, plat::ToQColor(plat::vbButtonFace));
     setPalette(fundo);

@@ -9,6 +9,7 @@
 #include "controls/Autor.h"
 #include "controls/NovoJogo.h"
 #include "platform/Colors.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Services.h"
 
 namespace ctl {
@@ -45,6 +46,7 @@ Final::Final(const JogoDePalavras& jogo, ModuloPalavras& modulo, const QImage& f
     setPalette(fundo);
     setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Parabéns..."));
+    plat::SoBotaoFechar(*this);
     setFixedSize(Largura(), Altura());
     if (const plat::Screen* tela = plat::Current().screen)
         move((tela->WidthPixels() - width()) / 2, (tela->HeightPixels() - height()) / 2);

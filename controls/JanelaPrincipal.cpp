@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/Menus.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -54,23 +55,14 @@ void CentrarNaTela(QMainWindow& janela) {
 }
 
 QMenu* MenuDaBarra(QMainWindow& janela, const char* nome, const QString& legenda) {
-    QMenu* menu = janela.menuBar()->addMenu(legenda);
-    menu->setObjectName(QString::fromLatin1(nome));
-    return menu;
+    return MenuPrincipal(janela.menuBar(), QString::fromLatin1(nome), legenda);
 }
 
 QAction* ItemDeMenu(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
+    return Item(menu, QString::fromLatin1(nome), legenda, atalho);
 }
 
-QAction* SeparadorDeMenu(QMenu* menu, const char* nome) {
-    QAction* separador = menu->addSeparator();
-    separador->setObjectName(QString::fromLatin1(nome));
-    return separador;
-}
+QAction* SeparadorDeMenu(QMenu* menu, const char* nome) { return Separador(menu, QString::fromLatin1(nome)); }
 
 QAction* AcaoPorNome(const QWidget& janela, const QString& nome) {
     for (QAction* acao : janela.findChildren<QAction*>())

@@ -14,8 +14,8 @@ QAction* Item(QMenu* menu, const QString& nome, const QString& legenda, const QK
     return acao;
 }
 
-QAction* Marcavel(QMenu* menu, const QString& nome, const QString& legenda) {
-    QAction* acao = Item(menu, nome, legenda);
+QAction* Marcavel(QMenu* menu, const QString& nome, const QString& legenda, const QKeySequence& atalho) {
+    QAction* acao = Item(menu, nome, legenda, atalho);
     acao->setCheckable(true);
     return acao;
 }

@@ -11,7 +11,7 @@ class QMenuBar;
 namespace ctl {
 
 QAction* Item(QMenu* menu, const QString& nome, const QString& legenda, const QKeySequence& atalho = {});
-QAction* Marcavel(QMenu* menu, const QString& nome, const QString& legenda);
+QAction* Marcavel(QMenu* menu, const QString& nome, const QString& legenda, const QKeySequence& atalho = {});
 // A menu and the item that opens it both carry the name.
 QMenu* Submenu(QMenu* pai, const QString& nome, const QString& legenda);
 QMenu* MenuPrincipal(QMenuBar* barra, const QString& nome, const QString& legenda);

@@ -11,6 +11,7 @@
 
 #include "controls/EnterComoTab.h"
 #include "platform/Colors.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -54,6 +55,7 @@ NovoJogo::NovoJogo(const JogoDePalavras& jogo, ModuloPalavras& modulo, plat::Tim
     setPalette(fundo);
     setAutoFillBackground(true);
     setWindowTitle(jogo_.legendaNovoJogo);
+    plat::SoBotaoFechar(*this);
     setFixedSize(Largura, Altura);
     if (janelaPrincipal) move(janelaPrincipal->frameGeometry().center() - rect().center());
     CriarControles();

@@ -113,6 +113,21 @@ CaminhoJogo ExaminarCaminho(const QString& caminho) {
     return caminho.contains(QChar::ReplacementCharacter) ? CaminhoJogo::NomeInvalido : CaminhoJogo::Ausente;
 }
 
+int PerguntaSalvar(const QString& titulo) {
+    return plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"), plat::vbQuestion | plat::vbYesNoCancel,
+                        titulo);
+}
+
+bool SeguirResposta(int resposta, bool& nomeDefinido, const std::function<void()>& salvar) {
+    if (resposta == plat::vbCancel) return false;
+    if (resposta == plat::vbYes) {
+        nomeDefinido = true;
+        salvar();
+        return nomeDefinido;
+    }
+    return true;
+}
+
 int ArquivoNaoLocalizado(const QString& caminho) {
     return plat::MsgBox(u'\'' + caminho + QStringLiteral("'\r\rNão foi possível localizar o arquivo solicitado!"),
                         plat::vbInformation | plat::vbOKOnly, QStringLiteral("Abrir"));

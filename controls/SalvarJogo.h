@@ -89,6 +89,21 @@ void ComandoSalvar(const FormatoJogoSalvo& formato, EstadoJogoSalvo& estado, Jan
 void ComandoSalvarComo(const FormatoJogoSalvo& formato, EstadoJogoSalvo& estado, JanelaJogoSalvo& janela,
                        const PreencherJogo& preencher, int* resposta = nullptr);
 
+// Before a changed game is dropped: "Você deseja salvar as alterações?" under `titulo`, the answer kept in
+// `retorno` before anything else runs. "Sim" sets `NomeDefinido` and runs `salvar`, going on only when the game
+// was then written (a save dialog cancelled or a failed write leave `NomeDefinido` False); "Cancelar" stops.
+// True when the caller may go on.
+int PerguntaSalvar(const QString& titulo);
+bool SeguirResposta(int resposta, bool& nomeDefinido, const std::function<void()>& salvar);
+template <class Retorno>
+bool PerguntarSalvar(const QString& titulo, bool alterado, Retorno& retorno, bool& nomeDefinido,
+                     const std::function<void()>& salvar) {
+    if (!alterado) return true;
+    const int resposta = PerguntaSalvar(titulo);
+    retorno = resposta;
+    return SeguirResposta(resposta, nomeDefinido, salvar);
+}
+
 // What stands at a path a saved game is to be opened from, looked at without opening it (a FIFO would block).
 enum class CaminhoJogo {
     Arquivo,       // a regular file, after links are followed

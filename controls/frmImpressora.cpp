@@ -17,6 +17,7 @@
 #include "controls/XPButtonCtl.h"
 #include "platform/Ampulheta.h"
 #include "platform/Font.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 
@@ -92,6 +93,7 @@ void frmImpressora::Mostrar(Modulo modulo, QWidget* owner) {
 void frmImpressora::CriarControles() {
     const bool personalizacao = modulo_.CorImpressao != nullptr;
     setWindowTitle(kTitulo);
+    plat::SoBotaoFechar(*this);
     setFont(FonteDialogo());
     setFixedSize(385, personalizacao ? 289 : 193);
     setModal(true);

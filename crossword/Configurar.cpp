@@ -19,6 +19,7 @@
 #include "crossword/assets/Recursos.h"
 #include "platform/Ampulheta.h"
 #include "platform/Canvas.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -108,6 +109,7 @@ Configurar::Configurar(ZadoriraModulo& modulo, JanelaConfigurar& principal)
       modulo_(modulo),
       principal_(principal) {
     setWindowTitle(QString::fromUtf8("Configurar a aparência do jogo"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(LarguraCliente, AlturaCliente);
     setModal(true);
     QPalette pal = palette();

@@ -6,6 +6,7 @@
 #include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "crossword/ZadoriraModulo.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 
 namespace zadorira {
@@ -19,6 +20,7 @@ Criando::Criando(ZadoriraModulo& modulo, QWidget* dono)
       modulo_(modulo), dono_(dono) {
     setObjectName(QStringLiteral("Criando"));
     setWindowTitle(QStringLiteral("Criando Zedizovo-Deruvuru..."));
+    plat::SoBotaoFechar(*this);
     setFixedSize(Pixels(3990), Pixels(1095));
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -17,6 +17,7 @@
 #include "controls/XPButtonCtl.h"
 #include "crossword/ArquivoRuvuzeze.h"
 #include "crossword/Gerador.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -40,6 +41,7 @@ EditarRuvuzeze::EditarRuvuzeze(ZadoriraModulo& modulo, QWidget* owner)
       modulo_(modulo),
       buffer_(RegistroEmBranco()) {
     setWindowTitle(QStringLiteral("Inserir, excluir, e alterar palavras"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(384, 196);
 
     const auto rotulo = [this](const QString& texto, int y) {

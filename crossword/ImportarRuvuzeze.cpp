@@ -20,6 +20,7 @@
 #include "platform/Colors.h"
 #include "platform/Cp1252.h"
 #include "platform/Font.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 
@@ -109,6 +110,7 @@ frmAdicionar::frmAdicionar(ZadoriraModulo& modulo, CommonDialogCls& dialogo, ctl
       arquivador_(arquivador),
       janela_(janela) {
     setWindowTitle(QStringLiteral("Adicionar várias palavras de..."));
+    plat::SoBotaoFechar(*this);
     setFixedSize(8895 / 15, 4590 / 15);
 
     txtExemplo = new QPlainTextEdit(this);

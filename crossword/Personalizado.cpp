@@ -19,6 +19,7 @@
 #include "crossword/PlanilhaPersonalizado.h"
 #include "crossword/Som.h"
 #include "platform/Ampulheta.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
@@ -104,6 +105,7 @@ bool AbrirPersonalizadoDaLinhaDeComando(ZadoriraModulo& modulo, JanelaPersonaliz
 Personalizado::Personalizado(ZadoriraModulo& modulo, JanelaPersonalizado& principal)
     : QDialog(principal.Janela()), modulo_(modulo), principal_(principal) {
     setWindowTitle(kTitulo);
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Largura, Altura);
     CriarControles();

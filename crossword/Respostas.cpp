@@ -5,6 +5,7 @@
 
 #include "crossword/ZadoriraModulo.h"
 #include "platform/Cp1252.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 
@@ -19,6 +20,7 @@ Respostas::Respostas(ZadoriraModulo& modulo)
       modulo_(modulo) {
     setObjectName(QStringLiteral("Respostas"));
     setWindowTitle(QStringLiteral("Solução - Zedizovo-Deruvuru"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(3135 / TwipsPorPixel, 4125 / TwipsPorPixel);
     Picture1 = new plat::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

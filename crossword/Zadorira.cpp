@@ -19,7 +19,6 @@
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModINI.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
 #include "controls/WMFctl.h"
 #include "crossword/ConfiguracaoZadorira.h"
 #include "crossword/Criando.h"
@@ -235,7 +234,7 @@ void Zadorira::RegistrarTiposDeArquivo() {
 // Registering writes files and starts the desktop's cache tools; a first start shows its window before that.
 void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
     // The watcher belongs to the board, so it goes with the window if the board is never painted.
-    ctl::DepoisDaPrimeiraPintura(picJogo, [this] { RegistrarTiposDeArquivo(); });
+    plat::DepoisDaPrimeiraPintura(picJogo, [this] { RegistrarTiposDeArquivo(); });
 }
 
 // ---- Shut-down ----
@@ -358,7 +357,7 @@ void Zadorira::AjustarTela() {
         if (TelaPequena)
             resize(tamanho);
         else
-            setFixedSize(tamanho);
+            ctl::FixarJanela(*this, tamanho);
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "controls/ArquivosRecentes.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Menus.h"
 #include "controls/SalvarJogo.h"
 #include "crossword/BackupRuvuzeze.h"
@@ -137,11 +138,7 @@ void Zadorira::CriarMenus() {
 }
 
 QAction* Zadorira::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    for (QMenu* menu : findChildren<QMenu*>())
-        if (menu->objectName() == nome) return menu->menuAction();
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 bool Zadorira::JogoEmAndamento() const { return modulo_.JogoIniciado && modulo_.RuvuzezeRestantes > 0; }
@@ -174,17 +171,8 @@ void Zadorira::CheckMenu() {
 // ---- Game file commands ----
 
 bool Zadorira::PerguntarSalvar(const QString& titulo) {
-    if (!(modulo_.JogoIniciado && modulo_.Alterado)) return true;
-    const int resposta = plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"),
-                                      plat::vbQuestion | plat::vbYesNoCancel, titulo);
-    modulo_.Retorno = resposta;
-    if (resposta == plat::vbCancel) return false;
-    if (resposta == plat::vbYes) {
-        modulo_.NomeDefinido = true;
-        menuArquivoSalvar_Click();
-        return modulo_.NomeDefinido;
-    }
-    return true;
+    return ctl::PerguntarSalvar(titulo, modulo_.JogoIniciado && modulo_.Alterado, modulo_.Retorno,
+                                modulo_.NomeDefinido, [this] { menuArquivoSalvar_Click(); });
 }
 
 void Zadorira::menuArquivoNovo_Click() {

@@ -18,7 +18,6 @@
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
 #include "controls/PreVisualizacaoTeclas.h"
-#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "jigsaw/Bandeja.h"
@@ -171,7 +170,7 @@ void frmDazove::AtualizarJanela() { Fundo->Refresh(); }
 void frmDazove::Form_Load() {
     LerCFG(modulo_);
     adjustSize();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     const plat::Screen& tela = *plat::Current().screen;
     move((tela.WidthPixels() - LarguraExterna) / 2, (tela.HeightPixels() - AlturaExterna) / 2);
     picHora->SetBackColor(Fundo->BackColor());
@@ -189,7 +188,7 @@ void frmDazove::Form_Load() {
         return;
     }
     // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-    ctl::DepoisDaPrimeiraPintura(this, [programa = plat::Current().shell->ExecutablePath()] {
+    plat::DepoisDaPrimeiraPintura(this, [programa = plat::Current().shell->ExecutablePath()] {
         ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"), programa,
                                          QStringLiteral(":/ico/qce.png"), QStringLiteral(":/ico/Dazove.png"));
     });

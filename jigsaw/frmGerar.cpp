@@ -9,6 +9,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "jigsaw/assets/Recursos.h"
+#include "platform/MolduraDialogo.h"
 
 namespace dazove {
 
@@ -19,6 +20,7 @@ frmGerar::frmGerar(DazoveModulo& modulo, CommonDialogCls& dialogo, QWidget* owne
       dialogo_(dialogo) {
     setObjectName(QStringLiteral("frmGerar"));
     setWindowTitle(QStringLiteral("Criar o quebra-cabeça"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(257, 153);
     auto botao = [this](const char* nome, const QString& legenda, QRect lugar) {
         auto* b = new QPushButton(legenda, this);

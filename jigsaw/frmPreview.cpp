@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "jigsaw/Bandeja.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -17,6 +18,7 @@ frmPreview::frmPreview(DazoveModulo& modulo, const plat::PictureBox& miniatura, 
       miniatura_(miniatura) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Visualizar"));
+    plat::SoBotaoFechar(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     Fundo = new plat::PictureBox(this);
     Fundo->setObjectName(QStringLiteral("Fundo"));

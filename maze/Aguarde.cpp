@@ -5,6 +5,7 @@
 
 #include "maze/ModRavazuziv.h"
 #include "maze/assets/Recursos.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 
@@ -30,6 +31,7 @@ plat::PictureBox* Caixa(QWidget* pai, const char* nome, int x, int y, int w, int
 Aguarde::Aguarde(ModRavazuziv& modulo, QWidget* dono) : QWidget(dono, Qt::Tool), modulo_(modulo) {
     setObjectName(QStringLiteral("Aguarde"));
     setWindowTitle(QStringLiteral("Criando ravazuziv..."));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setFixedSize(159, 47);
     Label1 = new QLabel(QStringLiteral("Aguarde..."), this);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Colors.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
 
@@ -50,6 +51,7 @@ Final::Final(QWidget* dono, ModRavazuziv& modulo, const QImage& trofeu, std::fun
       descarregar_(std::move(descarregar)) {
     setObjectName(QStringLiteral("Final"));
     setWindowTitle(QStringLiteral("Parabéns..."));
+    plat::SoBotaoFechar(*this);
     QPalette fundo = palette();
     fundo.setColor(QPalette::Window, plat::ToQColor(plat::vbButtonFace));
     setPalette(fundo);

@@ -11,7 +11,6 @@
 #include "controls/ConfiguracaoPrograma.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 #include "maze/ConfiguracaoRavazuziv.h"
@@ -101,7 +100,7 @@ bool Ravazuziv::Form_Load() {
     if (!LerArquivo(modulo_)) return false;
     CheckMenu();
     PintarCaminho();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     if (telaPequena) {
         showMaximized();
     } else {
@@ -116,7 +115,7 @@ bool Ravazuziv::Form_Load() {
         return true;
     }
     // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-    ctl::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
+    plat::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
         ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
                                          QStringLiteral(":/ico/kwl.png"), QStringLiteral(":/ico/Ravazuziv48.png"));
     });

@@ -5,6 +5,8 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
+#include "controls/Menus.h"
 #include "maze/ConfiguracaoRavazuziv.h"
 #include "maze/Cores.h"
 #include "maze/Ravazuziv.h"
@@ -17,25 +19,14 @@ namespace ravazuziv {
 
 namespace {
 
-QAction* Item(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = menu->addAction(legenda);
-    acao->setObjectName(QString::fromLatin1(nome));
-    if (!atalho.isEmpty()) acao->setShortcut(atalho);
-    return acao;
-}
-
-QAction* Marcavel(QMenu* menu, const char* nome, const QString& legenda, const QKeySequence& atalho = {}) {
-    QAction* acao = Item(menu, nome, legenda, atalho);
-    acao->setCheckable(true);
-    return acao;
-}
+using ctl::Item;
+using ctl::Marcavel;
 
 }  // namespace
 
 void Ravazuziv::CriarMenus() {
     QMenuBar* barra = menuBar();
-    QMenu* jogo = barra->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuArquivo"));
+    QMenu* jogo = ctl::MenuPrincipal(barra, QStringLiteral("menuArquivo"), QStringLiteral("&Jogo"));
     connect(Item(jogo, "menuArquivoNovo", QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2)), &QAction::triggered,
             this, &Ravazuziv::menuArquivoNovo_Click);
     connect(Item(jogo, "menuArquivoAbrir", QStringLiteral("A&brir")), &QAction::triggered, this,
@@ -44,16 +35,13 @@ void Ravazuziv::CriarMenus() {
             &Ravazuziv::menuArquivoSalvar_Click);
     connect(Item(jogo, "menuArquivoImprimir", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, &Ravazuziv::menuArquivoImprimir_Click);
-    jogo->addSeparator();
+    ctl::Separador(jogo);
     connect(Item(jogo, "menuArquivoSair", QStringLiteral("Sai&r")), &QAction::triggered, this,
             &Ravazuziv::menuArquivoSair_Click);
 
-    menuConfigurar_ = barra->addMenu(QStringLiteral("&Configurar"));
-    menuConfigurar_->setObjectName(QStringLiteral("menuConfigurar"));
+    menuConfigurar_ = ctl::MenuPrincipal(barra, QStringLiteral("menuConfigurar"), QStringLiteral("&Configurar"));
     connect(menuConfigurar_, &QMenu::aboutToShow, this, &Ravazuziv::menuConfigurar_Click);
-    QMenu* dificuldade = menuConfigurar_->addMenu(QStringLiteral("&Dificuldade"));
-    dificuldade->setObjectName(QStringLiteral("menuConfigurarDificuldade"));
-    dificuldade->menuAction()->setObjectName(QStringLiteral("menuConfigurarDificuldade"));
+    QMenu* dificuldade = ctl::Submenu(menuConfigurar_, QStringLiteral("menuConfigurarDificuldade"), QStringLiteral("&Dificuldade"));
     connect(Marcavel(dificuldade, "menuConfigurarDificuldadeFacil", QStringLiteral("&Fácil"),
                      QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, &Ravazuziv::menuConfigurarDificuldadeFacil_Click);
@@ -63,31 +51,30 @@ void Ravazuziv::CriarMenus() {
     connect(Marcavel(dificuldade, "menuConfigurarDificuldadeDificil", QStringLiteral("&Difícil"),
                      QKeySequence(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, &Ravazuziv::menuConfigurarDificuldadeDificil_Click);
-    menuConfigurar_->addSeparator();
+    ctl::Separador(menuConfigurar_);
     connect(Item(menuConfigurar_, "menuConfigurarCorFundo", QStringLiteral("Cor do &Fundo")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarCorFundo_Click);
     connect(Item(menuConfigurar_, "menuConfigurarCorLinha", QStringLiteral("Cor da &Linha")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarCorLinha_Click);
     connect(Item(menuConfigurar_, "menuConfigurarCorPadrao", QStringLiteral("Cor &Padrão")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarCorPadrao_Click);
-    menuConfigurar_->addSeparator();
+    ctl::Separador(menuConfigurar_);
     connect(Marcavel(menuConfigurar_, "menuConfigurarJogadores", QStringLiteral("2 &Jogadores")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarJogadores_Click);
     connect(Marcavel(menuConfigurar_, "menuConfigurarSepararTela", QStringLiteral("&Separar Ravazuzivs")),
             &QAction::triggered, this, &Ravazuziv::menuConfigurarSepararTela_Click);
     connect(Marcavel(menuConfigurar_, "menuConfigurarComTempo", QStringLiteral("Ligar a águ&a")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarComTempo_Click);
-    menuConfigurar_->addSeparator();
+    ctl::Separador(menuConfigurar_);
     connect(Marcavel(menuConfigurar_, "menuConfigurarSombra", QStringLiteral("Ativar a So&mbra")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarSombra_Click);
     connect(Item(menuConfigurar_, "menuConfigurarCorSombra", QStringLiteral("Cor da Som&bra")), &QAction::triggered,
             this, &Ravazuziv::menuConfigurarCorSombra_Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuPrincipal(barra, QStringLiteral("menuAjuda"), QStringLiteral("Aj&uda"));
     connect(Item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &Ravazuziv::menuAjudaAutor_Click);
-    ajuda->addSeparator();
+    ctl::Separador(ajuda);
     connect(Item(ajuda, "menuAjudaTeclas", QStringLiteral("&Teclas de Movimentação")), &QAction::triggered, this,
             &Ravazuziv::menuAjudaTeclas_Click);
     connect(Item(ajuda, "menuAjudaSolucao", QStringLiteral("&Solução do ravazuziv"), QKeySequence(Qt::Key_F9)),
@@ -95,9 +82,7 @@ void Ravazuziv::CriarMenus() {
 }
 
 QAction* Ravazuziv::Acao(const QString& nome) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == nome) return a;
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 void Ravazuziv::menuArquivoNovo_Click() {
@@ -181,11 +166,7 @@ void Ravazuziv::menuConfigurarCorPadrao_Click() {
 }
 
 void Ravazuziv::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = TituloPrograma;
-    programa.Major = 2;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, TituloPrograma, 2, QStringLiteral("2024"));
 }
 
 void Ravazuziv::menuAjudaTeclas_Click() {

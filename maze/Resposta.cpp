@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 
 namespace ravazuziv {
@@ -10,6 +11,7 @@ namespace ravazuziv {
 Resposta::Resposta(const ModRavazuziv& modulo, QWidget* dono) : QWidget(dono), modulo_(modulo) {
     setObjectName(QStringLiteral("Resposta"));
     setWindowTitle(QStringLiteral("Solução do Ravazuziv"));
+    plat::SoBotaoFechar(*this);
     // A tool window has no taskbar entry; the hint keeps it above other programs' windows too.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

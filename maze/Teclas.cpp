@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "maze/assets/Recursos.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 
 namespace ravazuziv {
@@ -13,6 +14,7 @@ Teclas::Teclas(QWidget* dono)
     : QDialog(dono), figura_(QString::fromLatin1(recursos::Teclas.data(), qsizetype(recursos::Teclas.size()))) {
     setObjectName(QStringLiteral("Teclas"));
     setWindowTitle(QStringLiteral("Teclas de movimentação"));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(237, 94);

@@ -17,6 +17,15 @@ constexpr qint64 kLimiteCopia = 64 * 1024 * 1024;
 
 }  // namespace
 
+Pastas PastasDe(const QString& executavel, const QString& dadosDoUsuario) {
+    const QFileInfo programa(executavel);
+    const QString nome = programa.fileName();
+    const QString dados = programa.absolutePath() + QStringLiteral("/../share/orlimquarvenich/") + nome;
+    // The install always makes the data folder, so its presence alone tells an install from the build.
+    if (!QFileInfo(dados).isDir()) return {programa.absolutePath(), programa.absolutePath()};
+    return {QDir(dados).absolutePath(), dadosDoUsuario + QStringLiteral("/Zambrix Zoz/") + nome};
+}
+
 QString ArquivoDoPrograma(const QString& nome) {
     const Shell& shell = *Current().shell;
     const QString doJogador = QDir(shell.PlayerFolder()).filePath(nome);

@@ -6,6 +6,17 @@
 
 namespace plat {
 
+// Where a program reads what it ships and writes what its player keeps.
+struct Pastas {
+    QString programa;
+    QString jogador;
+};
+
+// For the program at `executavel`: installed (<prefix>/bin/<name>, its shipped files in
+// <prefix>/share/orlimquarvenich/<name>/), that data folder and the player's one under `dadosDoUsuario` (XDG data
+// home); run from the build, the executable's folder for both.
+Pastas PastasDe(const QString& executavel, const QString& dadosDoUsuario);
+
 // The path a file of the program folder is read from: the player's copy when there is one, else the shipped file.
 QString ArquivoDoPrograma(const QString& nome);
 

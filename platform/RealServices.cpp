@@ -33,7 +33,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
+#include "platform/ArquivosDoJogador.h"
 #include "platform/Colors.h"
 #include "platform/DialogoArquivo.h"
 
@@ -74,6 +77,28 @@ private:
 };
 
 // ---- Pause ----
+// Calls back once, from the event loop just after the first paint of the widget it watches, and then goes; it
+// belongs to the widget, so it goes with it too.
+class VigiaPrimeiraPintura : public QObject {
+public:
+    VigiaPrimeiraPintura(QWidget* vigiado, std::function<void()> acao) : QObject(vigiado), acao_(std::move(acao)) {
+        vigiado->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint || !acao_) return false;
+        objeto->removeEventFilter(this);
+        // After the paint has reached the screen, not inside it.
+        QTimer::singleShot(0, objeto, std::exchange(acao_, nullptr));
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void()> acao_;
+};
+
 class RealPause : public Pause {
 public:
     void DoEvents() override {
@@ -88,6 +113,15 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    }
+    void AfterFirstPaint(QWidget* widget, std::function<void()> action) override {
+        if (!widget) {
+            action();
+            return;
+        }
+        new VigiaPrimeiraPintura(widget, std::move(action));
+        // A widget already on the screen paints again only when asked.
+        if (widget->isVisible()) widget->update();
     }
 
 private:
@@ -178,28 +212,20 @@ namespace {
 
 // Waits for a window's first exposure (the window manager has mapped it where it stays), then runs its action
 // from the event loop and goes.
-class VigiaExposicao : public QObject {
-public:
-    VigiaExposicao(QWidget* dono, QWindow* janela, std::function<void()> acao)
-        : QObject(janela), dono_(dono), acao_(std::move(acao)) {
-        janela->installEventFilter(this);
-    }
+constexpr char kCentradoNoDono[] = "zzCentradoNoDono";
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        auto* janela = qobject_cast<QWindow*>(objeto);
-        if (evento->type() != QEvent::Expose || !janela || !janela->isExposed()) return false;
-        janela->removeEventFilter(this);
-        // After the exposure's own paint, so that the window stands drawn under the dialog.
-        QTimer::singleShot(0, dono_, std::move(acao_));
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* dono_;
-    std::function<void()> acao_;
-};
+// Centres a dialog that has no place of its own on its owner's window, frame on frame: the toolkit's own
+// centring puts the dialog's frame on the owner's inside and so stands it a caption's height too high.
+void CentrarNoDono(QWidget& dialogo, const QWidget& dono) {
+    const QWidget& janela = *dono.window();
+    const QRect fora = janela.frameGeometry(), dentro = janela.geometry();
+    // Not yet framed, the dialog takes the owner's frame widths.
+    const QSize moldura(fora.width() - dentro.width(), fora.height() - dentro.height());
+    const QSize tamanho = dialogo.size() + moldura;
+    const QPoint centro = fora.topLeft() + QPoint(fora.width() / 2, fora.height() / 2);
+    dialogo.move(centro - QPoint(tamanho.width() / 2, tamanho.height() / 2));
+    dialogo.setProperty(kCentradoNoDono, true);
+}
 
 class RealDialogs : public Dialogs {
 public:
@@ -280,20 +306,15 @@ public:
         return out;
     }
 
-    void WhenPlaced(QWidget* window, std::function<void()> action) override {
-        QWindow* janela = window ? window->windowHandle() : nullptr;
-        if (!janela || janela->isExposed()) {
-            action();
-            return;
-        }
-        new VigiaExposicao(window, janela, std::move(action));
-    }
-
     int ShowModal(QWidget* window, QWidget* owner) override {
         if (!window) return 0;
         if (owner && window->parentWidget() != owner && window->isWindow()) {
             window->setParent(owner, window->windowFlags() | Qt::Dialog);
         }
+        // A dialog placed here before is placed again: its owner may have moved since.
+        if (owner && window->isWindow() &&
+            (!window->testAttribute(Qt::WA_Moved) || window->property(kCentradoNoDono).toBool()))
+            CentrarNoDono(*window, *owner);
         if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
         // A plain widget: modal to the application until it is hidden.
         window->setWindowModality(Qt::ApplicationModal);
@@ -376,14 +397,8 @@ public:
         return target.isValid() && QDesktopServices::openUrl(target);
     }
     QString TempFolder() const override { return QDir::tempPath(); }
-    QString ProgramFolder() const override {
-        const QString dados = DadosDaInstalacao();
-        return dados.isEmpty() ? QCoreApplication::applicationDirPath() : dados;
-    }
-    QString PlayerFolder() const override {
-        if (DadosDaInstalacao().isEmpty()) return QCoreApplication::applicationDirPath();
-        return DataHome() + QStringLiteral("/Zambrix Zoz/") + QFileInfo(ExecutablePath()).fileName();
-    }
+    QString ProgramFolder() const override { return PastasDe(ExecutablePath(), DataHome()).programa; }
+    QString PlayerFolder() const override { return PastasDe(ExecutablePath(), DataHome()).jogador; }
     QString ExecutablePath() const override { return QCoreApplication::applicationFilePath(); }
     QStringList CommandLine() const override { return arguments_; }
     QString DataHome() const override { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
@@ -401,12 +416,6 @@ public:
 
 private:
     // An installed program finds its shipped files in share/ beside its bin/; run from the build, none are there.
-    static QString DadosDaInstalacao() {
-        const QString pasta = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orlimquarvenich/") +
-                              QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        return QFileInfo(pasta).isDir() ? QDir(pasta).absolutePath() : QString();
-    }
-
     QStringList arguments_;
 };
 

@@ -64,6 +64,11 @@ public:
     virtual void DoEvents() = 0;
     // Repaints what is pending, then blocks for ms milliseconds: input and timer ticks wait until it ends.
     virtual void Sleep(int ms) = 0;
+    // Runs `action` once from the message loop after the first paint of `widget` (for a window, once the window
+    // manager has placed and exposed it), so that what a start-up does next finds its window drawn on the screen:
+    // a dialog centred on the window's final place, file-type registration after the first frame. Nothing runs
+    // when the widget goes before it paints.
+    virtual void AfterFirstPaint(QWidget* widget, std::function<void()> action) = 0;
 };
 
 // ---- Dialogs ----
@@ -121,9 +126,6 @@ public:
     virtual std::optional<FontSpec> PickFont(const FontSpec& initial, bool withEffects) = 0;
     // Shows window modally over owner and returns when it closes (QDialog result, or 0).
     virtual int ShowModal(QWidget* window, QWidget* owner) = 0;
-    // Runs what opens a dialog over a main window just shown, once the window manager has placed that window, so
-    // the dialog centres on its final place. Without a window manager to wait for, it runs at once.
-    virtual void WhenPlaced(QWidget* window, std::function<void()> action) { action(); }
 };
 
 // ---- Settings store (the per-user registry branch of the runtime) ----
@@ -324,8 +326,8 @@ inline float Rnd() { return Current().random->Rnd(); }
 inline void Randomize(double seed) { Current().random->Randomize(seed); }
 inline void DoEvents() { Current().pause->DoEvents(); }
 inline void Sleep(int ms) { Current().pause->Sleep(ms); }
-inline void QuandoPosicionada(QWidget* janela, std::function<void()> acao) {
-    Current().dialogs->WhenPlaced(janela, std::move(acao));
+inline void DepoisDaPrimeiraPintura(QWidget* janela, std::function<void()> acao) {
+    Current().pause->AfterFirstPaint(janela, std::move(acao));
 }
 inline int MsgBox(const QString& prompt, int flags = vbOKOnly, const QString& title = QString()) {
     return Current().dialogs->MsgBox(prompt, flags, title);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/RealServices.h"
 
@@ -68,6 +69,23 @@ void FakePause::Sleep(int ms) {
     sleeps.push_back(ms);
     clock_.Advance(ms);
     if (onLoop) onLoop();
+}
+
+void FakePause::AfterFirstPaint(QWidget* widget, std::function<void()> action) {
+    afterFirstPaint.push_back(widget);
+    if (holdAfterFirstPaint)
+        held_.push_back(std::move(action));
+    else
+        action();
+}
+
+void FakePause::PaintWindows() {
+    // An action may ask for another; that one runs too.
+    while (!held_.empty()) {
+        std::function<void()> action = std::move(held_.front());
+        held_.pop_front();
+        action();
+    }
 }
 
 // ---- Dialogs ----

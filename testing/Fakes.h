@@ -58,7 +58,15 @@ public:
     explicit FakePause(FakeClock& clock) : clock_(clock) {}
     void DoEvents() override;
     void Sleep(int ms) override;
+    // Runs the action at once, as if the widget had painted, unless holdAfterFirstPaint: then it waits for
+    // PaintWindows, so a test sees what a start-up does before its first frame and what it leaves for after it.
+    void AfterFirstPaint(QWidget* widget, std::function<void()> action) override;
+    // Runs, in the order they were asked for, the actions held for a first paint.
+    void PaintWindows();
 
+    bool holdAfterFirstPaint = false;
+    // Every widget an action was asked to wait for, in order.
+    std::vector<QWidget*> afterFirstPaint;
     int doEventsCount = 0;
     std::vector<int> sleeps;
     // Runs on every DoEvents and Sleep, so a test can act "while the loop runs" (press cancel, ...).
@@ -66,6 +74,7 @@ public:
 
 private:
     FakeClock& clock_;
+    std::deque<std::function<void()>> held_;
 };
 
 // One prompt a dialog service was asked to show.

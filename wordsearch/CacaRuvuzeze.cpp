@@ -13,8 +13,8 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
-#include "controls/PrimeiraPintura.h"
 #include "controls/Recurso.h"
+#include "controls/SalvarJogo.h"
 #include "controls/WMFctl.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -156,13 +156,13 @@ void CacaRuvuzeze::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
         // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
-        ctl::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
+        plat::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
             ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma,
                                              programa, QStringLiteral(":/ico/cpe.png"), QStringLiteral(":/ico/Ruvuzeze.png"));
         });
         // Until the new-puzzle dialog is there, the start menu stands in for the first puzzle.
         if (ganchos.CriarNovo)
-            plat::QuandoPosicionada(this, [this] { NovoJogo(true); });
+            plat::DepoisDaPrimeiraPintura(this, [this] { NovoJogo(true); });
         else
             ExibirMenu();
         return;
@@ -198,17 +198,8 @@ void CacaRuvuzeze::Form_Unload(bool& Cancel) {
 }
 
 bool CacaRuvuzeze::PerguntarSalvar(const QString& titulo) {
-    if (!(modulo_.JogoIniciado && modulo_.Alterado)) return true;
-    const int resposta =
-        plat::MsgBox(QStringLiteral("Você deseja salvar as alterações?"), plat::vbQuestion | plat::vbYesNoCancel, titulo);
-    modulo_.Retorno = resposta;
-    if (resposta == plat::vbCancel) return false;
-    if (resposta == plat::vbYes) {
-        modulo_.NomeDefinido = true;
-        menuArquivoSalvar_Click();
-        return modulo_.NomeDefinido;
-    }
-    return true;
+    return ctl::PerguntarSalvar(titulo, modulo_.JogoIniciado && modulo_.Alterado, modulo_.Retorno,
+                                modulo_.NomeDefinido, [this] { menuArquivoSalvar_Click(); });
 }
 
 CommonDialogCls& CacaRuvuzeze::Dialogo() {

@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "controls/JanelaPrincipal.h"
 #include "controls/Menus.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -106,11 +107,7 @@ void CacaRuvuzeze::CriarMenus() {
 }
 
 QAction* CacaRuvuzeze::Acao(const QString& nome) const {
-    for (QAction* acao : findChildren<QAction*>())
-        if (acao->objectName() == nome) return acao;
-    for (QMenu* menu : findChildren<QMenu*>())
-        if (menu->objectName() == nome) return menu->menuAction();
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 void CacaRuvuzeze::DefinirMenuHabilitado(const char* nome, bool habilitado) {

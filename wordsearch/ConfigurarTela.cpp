@@ -11,6 +11,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -154,6 +155,7 @@ ConfigurarTela::ConfigurarTela(CacaRuvuzeze& janela)
     : QDialog(&janela, BordaFixa()), janela_(janela), modulo_(janela.Modulo()) {
     setObjectName(QStringLiteral("ConfigurarTela"));
     setWindowTitle(QStringLiteral("Configurar Zovu-Zudadore"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(5775 / TwipsPorPixel, 2505 / TwipsPorPixel);
     setModal(true);
     CriarControles();

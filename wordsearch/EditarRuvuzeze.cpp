@@ -19,6 +19,7 @@
 #include "controls/XPButtonCtl.h"
 #include "platform/ArquivosDoJogador.h"
 #include "platform/Cp1252.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "wordsearch/CacaRuvuzeze.h"
@@ -71,6 +72,7 @@ EditarRuvuzeze::EditarRuvuzeze(CPmodulo& modulo, QWidget* owner)
       modulo_(modulo) {
     setObjectName(QStringLiteral("EditarRuvuzeze"));
     setWindowTitle(QStringLiteral("Inserir e Excluir Ruvuzeze"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(Pixels(6000), Pixels(2070));
 
     const auto rotulo = [this](const QString& texto, QRect lugar) {
@@ -171,7 +173,8 @@ void EditarRuvuzeze::Combo1_LostFocus() {
             Combo1->setEditText(QString());
             return;
         }
-        caminho_ = CaminhoNovoArquivoCP(plat::Current().shell->PlayerFolder(), nome);
+        // A new list is the player's; an installed program's player may have no folder of files yet.
+        caminho_ = plat::ArquivoDoJogador(QFileInfo(CaminhoNovoArquivoCP(QString(), nome)).fileName());
         List1->clear();
         Command1->SetEnabled(true);
     }

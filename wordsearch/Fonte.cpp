@@ -13,6 +13,7 @@
 #include "controls/EnterComoTab.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/Application.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "wordsearch/CacaRuvuzeze.h"
@@ -66,6 +67,7 @@ Fonte::Fonte(CacaRuvuzeze& janela, Medida medir)
       medir_(std::move(medir)) {
     setObjectName(QStringLiteral("Fonte"));
     setWindowTitle(QStringLiteral("Fonte"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(4455 / TwipsPorPixel, 3270 / TwipsPorPixel);
     setModal(true);
     // Until a name is chosen the working font is the grid's own, so that "&Ok" alone changes nothing.

@@ -15,6 +15,7 @@
 #include "controls/ProgressBarCtl.h"
 #include "controls/XPButtonCtl.h"
 #include "platform/ArquivosDoJogador.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "statusbar/StatusBarCtl.h"
@@ -80,6 +81,7 @@ CriarNovo::CriarNovo(CPmodulo& modulo, CacaRuvuzeze& janela)
       janela_(janela) {
     setObjectName(QStringLiteral("CriarNovo"));
     setWindowTitle(QStringLiteral("Criar Zovu-Zudadore"));
+    plat::SoBotaoFechar(*this);
     setFixedSize(Pixels(4455), Pixels(1695));
 
     Label1 = new QLabel(QStringLiteral("Arquivo:"), this);

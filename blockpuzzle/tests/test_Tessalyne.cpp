@@ -213,15 +213,14 @@ TEST_F(Inicio, SymbolSetChoiceRedrawsTheBoardOnlyInAGameWithSymbols) {
 
 // The window paints before the file type is registered; then the type has its icon, as the crossword's have.
 TEST_F(Janela, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
+    fakes.pause.holdAfterFirstPaint = true;
     janela = std::make_unique<Tessalyne>(*modulo);
-    auto* pintura = new plat::testing::ChamadasNaPrimeiraPintura(janela.get(), fakes.shell);
     ASSERT_TRUE(janela->Form_Load());
-    if (janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible()) janela->JanelaCriarNovo()->Command2_Click();
     EXPECT_TRUE(fakes.shell.ran.empty());
-    janela->grab();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pintura->chamadas);
-    EXPECT_EQ(*pintura->chamadas, 0u);
+    EXPECT_FALSE(janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible())
+        << "the new-game dialog opens over the painted window";
+    fakes.pause.PaintWindows();
+    if (janela->JanelaCriarNovo() && janela->JanelaCriarNovo()->isVisible()) janela->JanelaCriarNovo()->Command2_Click();
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "tsy"), QString());
 }
 

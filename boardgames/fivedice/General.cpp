@@ -179,7 +179,7 @@ void frmGeneral::Form_Load() {
     Picture9->SetFont(Fonte("Times New Roman", 12));
     Timer1_Timer();
     show();
-    plat::QuandoPosicionada(this, [this] { menuJogoNovo_Click(); });
+    plat::DepoisDaPrimeiraPintura(this, [this] { menuJogoNovo_Click(); });
 }
 
 // The etched tray: the shadow-bordered felt at (9, 5) and the highlight outline at (8, 4) over it.

@@ -132,7 +132,7 @@ void frmZudaro::Form_Load() {
     Tabuleiro();
 
     if (normal) show(); else showMaximized();
-    plat::QuandoPosicionada(this, [this] { menuJogoNovo_Click(); });
+    plat::DepoisDaPrimeiraPintura(this, [this] { menuJogoNovo_Click(); });
 }
 
 void frmZudaro::NovoJogo() {

@@ -100,7 +100,7 @@ TEST(JanelaPrincipal, ADisabledWindowRefusesToCloseAndTheUnloadMayCancel) {
 
 QString RaizDoCodigo() { return QDir::cleanPath(qEnvironmentVariable("ZZ_TEST_DATA") + "/../../.."); }
 
-// Each program's main window and the two players dialogs.
+// Each program's main window, its menus' file, and the two players dialogs.
 const char* const kJanelas[] = {
     "crossword/Zadorira.cpp",          "wordsearch/CacaRuvuzeze.cpp",        "blockpuzzle/Tessalyne.cpp",
     "maze/Ravazuziv.cpp",              "jigsaw/Dazove.cpp",                  "wordgames/hangman/Rodir.cpp",
@@ -108,6 +108,8 @@ const char* const kJanelas[] = {
     "boardgames/battleship/Naval.cpp", "solo/pegsolitaire/Pinolo.cpp",       "solo/fifteen/Sortilo.cpp",
     "solo/reversi/frmMain.cpp",        "solo/tictactoe/Dadid.cpp",           "solo/memory/Varaduz.cpp",
     "boardgames/morris/Jogadores.cpp", "boardgames/fivedice/Jogadores.cpp",
+    "crossword/ZadoriraMenus.cpp",     "wordsearch/CacaRuvuzezeMenus.cpp",   "blockpuzzle/TessalyneMenus.cpp",
+    "maze/RavazuzivMenus.cpp",         "solo/pegsolitaire/PinoloMenus.cpp",  "solo/tictactoe/DadidMenus.cpp",
 };
 
 struct Linha {
@@ -153,7 +155,7 @@ TEST(JanelaPrincipal, CopyCheckFindsARunOfSixLinesAndNoShorterOne) {
     EXPECT_EQ(CopiaEntre(LinhasDeCodigo(seis), LinhasDeCodigo(cinco)), "");
 }
 
-TEST(JanelaPrincipal, NoMainWindowOrPlayersDialogCopiesAnother) {
+TEST(JanelaPrincipal, NoMainWindowMenuFileOrPlayersDialogCopiesAnother) {
     const QString raiz = RaizDoCodigo();
     std::vector<std::vector<Linha>> fontes;
     for (const char* caminho : kJanelas) {

@@ -98,11 +98,12 @@ TEST_F(Janela, StartsWithItsCaptionDefaultsAndStartMenu) {
 // A first start paints its window before it writes the file types; then each cache tool starts once and the
 // program's icon and the three document icons are in the user's theme, named by the entry and the types.
 TEST_F(Janela, FirstStartRegistersTheTypesWithTheirIconsAfterTheFirstPaint) {
+    fakes.pause.holdAfterFirstPaint = true;
     Iniciar();
     EXPECT_TRUE(Registrado().isEmpty());
-    janela->grab();
-    EXPECT_TRUE(Registrado().isEmpty());
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(fakes.shell.ran.empty());
+    EXPECT_EQ(fakes.pause.afterFirstPaint, std::vector<QWidget*>{janela->picJogo}) << "it waits for the board";
+    fakes.pause.PaintWindows();
 
     const QString dados = fakes.shell.DataHome();
     ASSERT_EQ(fakes.shell.ran.size(), 2u);

@@ -20,6 +20,7 @@
 #include "jigsaw/QuadrosDazove.h"
 #include "jigsaw/frmGerar.h"
 #include "jigsaw/frmPreview.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "jigsaw/tests/JogoSalvoTeste.h"
 #include "testing/Registro.h"
@@ -81,8 +82,7 @@ protected:
     }
     // Whether the start-up registered the type, once the window has painted (registering waits for that).
     bool Registrado() {
-        if (janela) janela->grab();
-        QCoreApplication::processEvents();
+        fakes.pause.PaintWindows();
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -97,6 +97,7 @@ protected:
 };
 
 TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
+    fakes.pause.holdAfterFirstPaint = true;
     Abrir();
     EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
     EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
@@ -705,6 +706,7 @@ TEST_F(Janela, TheOptionsDialogAndThePreviewHaveACloseBoxOnly) {
         EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_TRUE(plat::TemSoBotaoFechar(*w)) << "the window type the window managers read as a close box only";
     }
     p->close();
 }

@@ -293,13 +293,12 @@ TEST(CoresTest, ThePlayersColoursFromTheBackground) {
 
 // The window paints before the file type is registered; then the type has its icon, as the crossword's have.
 TEST_F(JanelaRavazuziv, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint) {
+    fakes.pause.holdAfterFirstPaint = true;
     janela = std::make_unique<Ravazuziv>(modulo);
-    auto* pintura = new plat::testing::ChamadasNaPrimeiraPintura(janela.get(), fakes.shell);
     ASSERT_TRUE(janela->Form_Load());
-    janela->grab();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(pintura->chamadas);
-    EXPECT_EQ(*pintura->chamadas, 0u);
+    EXPECT_TRUE(fakes.shell.ran.empty());
+    EXPECT_EQ(fakes.pause.afterFirstPaint, std::vector<QWidget*>{janela.get()});
+    fakes.pause.PaintWindows();
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "kwl"), QString());
 }
 

@@ -65,4 +65,33 @@ TEST_F(ArquivosDoJogador, APlayerFolderThatCannotBeMadeGivesNoPath) {
     EXPECT_EQ(plat::ArquivoDoPrograma("Lista.dat"), Programa("Lista.dat"));
 }
 
+// The install is told from the build by its data folder beside bin/, nothing else.
+TEST_F(ArquivosDoJogador, TheFoldersFollowTheLayoutTheProgramRunsFrom) {
+    const QString raiz = fakes.shell.Root();
+    struct Caso {
+        const char* executavel;
+        const char* pastaDeDados;  // made before asking; "" for none
+        QString programa;
+        QString jogador;
+    };
+    const QString dadosDoUsuario = raiz + "/dados";
+    const Caso casos[] = {
+        {"/build/bin/Dadid", "", raiz + "/build/bin", raiz + "/build/bin"},
+        {"/usr/bin/Dadid", "/usr/share/orlimquarvenich/Dadid", raiz + "/usr/share/orlimquarvenich/Dadid",
+         dadosDoUsuario + "/Zambrix Zoz/Dadid"},
+        // Another program's data folder makes no install of this one.
+        {"/outro/bin/Pinolo", "/outro/share/orlimquarvenich/Dadid", raiz + "/outro/bin", raiz + "/outro/bin"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.executavel);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(raiz + c.executavel).absolutePath()));
+        if (*c.pastaDeDados) {
+            ASSERT_TRUE(QDir().mkpath(raiz + c.pastaDeDados));
+        }
+        const plat::Pastas pastas = plat::PastasDe(raiz + c.executavel, dadosDoUsuario);
+        EXPECT_EQ(pastas.programa.toStdString(), c.programa.toStdString());
+        EXPECT_EQ(pastas.jogador.toStdString(), c.jogador.toStdString());
+    }
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <QtEndian>
 
@@ -119,6 +121,58 @@ TEST(RealPause, SleepShowsThePendingDrawingAndHoldsTimersAndClicksUntilItEnds) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(cliques, 1);
+}
+
+// Notes each paint of the widget it watches.
+class Pinturas : public QObject {
+public:
+    Pinturas(QWidget& vigiado, QStringList& ordem) : QObject(&vigiado), ordem_(ordem) { vigiado.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) ordem_ << "pintura";
+        return false;
+    }
+
+private:
+    QStringList& ordem_;
+};
+
+// What a start-up leaves for after its first frame runs once, from the loop, after that frame's paint; a window
+// already on the screen gets a paint for it; a widget that goes unpainted takes its action with it.
+TEST(RealPause, AfterFirstPaintRunsOnceFromTheLoopAfterThePaint) {
+    plat::Pause& pausa = plat::RealPauseService();
+    QStringList ordem;
+    QWidget janela;
+    janela.resize(80, 60);
+    new Pinturas(janela, ordem);
+    pausa.AfterFirstPaint(&janela, [&] { ordem << "acao"; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ordem.isEmpty()) << "a hidden window waits";
+
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ordem.contains("acao"); }));
+    ASSERT_GE(ordem.size(), 2);
+    EXPECT_EQ(ordem.first(), "pintura");
+    janela.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ordem.count("acao"), 1);
+
+    bool depois = false;
+    pausa.AfterFirstPaint(&janela, [&] { depois = true; });
+    EXPECT_FALSE(depois) << "never inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return depois; })) << "a painted window paints again for it";
+
+    bool perdida = false;
+    auto* outra = new QWidget;
+    pausa.AfterFirstPaint(outra, [&] { perdida = true; });
+    delete outra;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(perdida);
+
+    bool semJanela = false;
+    pausa.AfterFirstPaint(nullptr, [&] { semJanela = true; });
+    EXPECT_TRUE(semJanela) << "nothing to wait for";
 }
 
 TEST(RealServices, AMessageBoxIsWideEnoughForItsTitle) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/MolduraDialogo.h"
 #include "platform/Services.h"
 #include "solo/pegsolitaire/assets/Recursos.h"
 
@@ -26,6 +27,7 @@ QStringList LinhasComoJogar() {
 ComoJogar::ComoJogar(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ComoJogar"));
     setWindowTitle(QStringLiteral("Ajuda"));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* painel = new QFrame(this);

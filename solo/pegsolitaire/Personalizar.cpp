@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "controls/ConfiguracaoPrograma.h"
+#include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "solo/pegsolitaire/ArquivoPinolo.h"
@@ -40,6 +41,7 @@ QToolButton* Botao(QWidget* pai, const char* nome, const recursos::Recurso& figu
 Personalizar::Personalizar(Pinolo& principal) : QDialog(&principal), principal_(principal), modulo_(principal.Modulo()) {
     setObjectName(QStringLiteral("Personalizar"));
     setWindowTitle(QStringLiteral("Personalizar..."));
+    plat::SoBotaoFechar(*this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(329, 145);
 

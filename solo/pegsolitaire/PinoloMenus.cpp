@@ -5,6 +5,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Menus.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -25,20 +26,18 @@ using ctl::Submenu;
 
 void Pinolo::CriarMenus() {
     QMenuBar* barra = menuBar();
-    QMenu* jogo = barra->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
+    QMenu* jogo = ctl::MenuPrincipal(barra, QStringLiteral("menuJogo"), QStringLiteral("&Jogo"));
     connect(Item(jogo, QStringLiteral("menuJogoNovo"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2)),
             &QAction::triggered, this, &Pinolo::menuJogoNovo_Click);
-    jogo->addSeparator();
+    ctl::Separador(jogo);
     connect(Item(jogo, QStringLiteral("menuJogoSair"), QStringLiteral("Sai&r")), &QAction::triggered, this,
             &Pinolo::menuJogoSair_Click);
 
-    menuConfigurar_ = barra->addMenu(QStringLiteral("&Configurar"));
-    menuConfigurar_->setObjectName(QStringLiteral("menuConfigurar"));
+    menuConfigurar_ = ctl::MenuPrincipal(barra, QStringLiteral("menuConfigurar"), QStringLiteral("&Configurar"));
     connect(menuConfigurar_, &QMenu::aboutToShow, this, &Pinolo::menuConfigurar_Click);
     connect(Item(menuConfigurar_, QStringLiteral("menuConfigurarCorPedras"), QStringLiteral("Cor das &Pedras")),
             &QAction::triggered, this, &Pinolo::menuConfigurarCorPedras_Click);
-    menuConfigurar_->addSeparator();
+    ctl::Separador(menuConfigurar_);
     QMenu* estilo = Submenu(menuConfigurar_, QStringLiteral("menuConfigurarTipoJogo"), QStringLiteral("&Estilo de Jogo"));
     const auto fixo = [&](const char* nome, const QString& legenda, int tipo) {
         QAction* acao = Marcavel(estilo, QString::fromLatin1(nome), legenda);
@@ -46,15 +45,15 @@ void Pinolo::CriarMenus() {
     };
     fixo("menuConfigurarTipoJogoPadrao", QStringLiteral("Padrã&o"), LayoutPadrao);
     Acao(QStringLiteral("menuConfigurarTipoJogoPadrao"))->setChecked(true);
-    estilo->addSeparator();
+    ctl::Separador(estilo);
     fixo("menuConfigurarTipoJogoDiamante", QStringLiteral("&Diamante"), LayoutDiamante);
     fixo("menuConfigurarTipoJogoPiramide", QStringLiteral("&Pirâmide"), LayoutPiramide);
     fixo("menuConfigurarTipoJogoAleatorio", QStringLiteral("&Aleatório"), LayoutAleatorio);
-    estilo->addSeparator();
+    ctl::Separador(estilo);
     QMenu* pers = Submenu(estilo, QStringLiteral("menuConfigurarTipoJogoPers"), QStringLiteral("P&ersonalizado"));
     connect(Item(pers, QStringLiteral("menuConfigurarTipoJogoPersCriar"), QStringLiteral("&Criar Novo...")),
             &QAction::triggered, this, &Pinolo::menuConfigurarTipoJogoPersCriar_Click);
-    pers->addSeparator();
+    ctl::Separador(pers);
     for (int k = 0; k < MaxPersonalizados; ++k) {
         QAction* acao = Marcavel(pers, QStringLiteral("menuConfigurarTipoJogoPersP%1").arg(k),
                                  QStringLiteral("Personalizado"));
@@ -63,8 +62,7 @@ void Pinolo::CriarMenus() {
         menuPers_[static_cast<size_t>(k)] = acao;
     }
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuPrincipal(barra, QStringLiteral("menuAjuda"), QStringLiteral("Aj&uda"));
     connect(Item(ajuda, QStringLiteral("menuAjudaAutor"), QStringLiteral("&Autor")), &QAction::triggered, this,
             &Pinolo::menuAjudaAutor_Click);
     connect(Item(ajuda, QStringLiteral("menuAjudaComoJogar"), QStringLiteral("&Como Jogar...")), &QAction::triggered,
@@ -72,9 +70,7 @@ void Pinolo::CriarMenus() {
 }
 
 QAction* Pinolo::Acao(const QString& nome) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == nome) return a;
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 void Pinolo::PreencherPersonalizados() {
@@ -128,11 +124,7 @@ void Pinolo::menuConfigurar_Click() {
 }
 
 void Pinolo::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = TituloPrograma;
-    programa.Major = 2;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, TituloPrograma, 2, QStringLiteral("2024"));
 }
 
 void Pinolo::menuAjudaComoJogar_Click() {

@@ -9,6 +9,7 @@
 #include "controls/Autor.h"
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
+#include "controls/Menus.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "solo/reversi/ConfiguracaoReversi.h"
@@ -128,20 +129,15 @@ void frmMain::CriarControles() {
 }
 
 void frmMain::CriarMenus() {
-    QMenu* jogo = menuBar()->addMenu(QStringLiteral("&Jogo"));
-    mnuJogoNovo = jogo->addAction(QStringLiteral("&Novo"));
-    mnuJogoNovo->setObjectName(QStringLiteral("mnuJogoNovo"));
-    mnuJogoNovo->setShortcut(QKeySequence(Qt::Key_F2));
-    jogo->addSeparator();
-    mnuJogoSair = jogo->addAction(QStringLiteral("Sai&r"));
-    mnuJogoSair->setObjectName(QStringLiteral("mnuJogoSair"));
-    QMenu* configurar = menuBar()->addMenu(QStringLiteral("&Configurar"));
-    mnuConfigurarExibirPotenciais = configurar->addAction(QStringLiteral("&Exibir as jogadas possíveis"));
-    mnuConfigurarExibirPotenciais->setObjectName(QStringLiteral("mnuConfigurarExibirPotenciais"));
-    mnuConfigurarExibirPotenciais->setCheckable(true);
-    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    mnuAjudaAutor = ajuda->addAction(QStringLiteral("&Autor"));
-    mnuAjudaAutor->setObjectName(QStringLiteral("mnuAjudaAutor"));
+    QMenu* jogo = ctl::MenuPrincipal(menuBar(), QStringLiteral("mnuJogo"), QStringLiteral("&Jogo"));
+    mnuJogoNovo = ctl::Item(jogo, QStringLiteral("mnuJogoNovo"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2));
+    ctl::Separador(jogo);
+    mnuJogoSair = ctl::Item(jogo, QStringLiteral("mnuJogoSair"), QStringLiteral("Sai&r"));
+    QMenu* configurar = ctl::MenuPrincipal(menuBar(), QStringLiteral("mnuConfigurar"), QStringLiteral("&Configurar"));
+    mnuConfigurarExibirPotenciais = ctl::Marcavel(configurar, QStringLiteral("mnuConfigurarExibirPotenciais"),
+                                                  QStringLiteral("&Exibir as jogadas possíveis"));
+    QMenu* ajuda = ctl::MenuPrincipal(menuBar(), QStringLiteral("mnuAjuda"), QStringLiteral("Aj&uda"));
+    mnuAjudaAutor = ctl::Item(ajuda, QStringLiteral("mnuAjudaAutor"), QStringLiteral("&Autor"));
 }
 
 void frmMain::Conectar() {

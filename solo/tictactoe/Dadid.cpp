@@ -74,7 +74,7 @@ bool Dadid::Form_Load() {
     if (!LerCFG(modulo_)) return false;
     CheckMenu();
     LerIA();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     if (const QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     show();
     NovoJogo();

@@ -5,6 +5,7 @@
 
 #include "controls/Autor.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/JanelaPrincipal.h"
 #include "controls/Menus.h"
 #include "solo/tictactoe/Dadid.h"
 
@@ -19,15 +20,13 @@ using ctl::Marcavel;
 
 void Dadid::CriarMenus() {
     QMenuBar* barra = menuBar();
-    QMenu* jogo = barra->addMenu(QStringLiteral("&Jogo"));
-    jogo->setObjectName(QStringLiteral("menuJogo"));
+    QMenu* jogo = ctl::MenuPrincipal(barra, QStringLiteral("menuJogo"), QStringLiteral("&Jogo"));
     connect(Item(jogo, "menuJogoNovo", QStringLiteral("&Novo"), QKeySequence(Qt::Key_F2)), &QAction::triggered, this,
             &Dadid::menuJogoNovo_Click);
-    jogo->addSeparator();
+    ctl::Separador(jogo);
     connect(Item(jogo, "menuJogoSair", QStringLiteral("Sai&r")), &QAction::triggered, this, &Dadid::menuJogoSair_Click);
 
-    menuConfigurar_ = barra->addMenu(QStringLiteral("&Configurar"));
-    menuConfigurar_->setObjectName(QStringLiteral("menuConfigurar"));
+    menuConfigurar_ = ctl::MenuPrincipal(barra, QStringLiteral("menuConfigurar"), QStringLiteral("&Configurar"));
     connect(menuConfigurar_, &QMenu::aboutToShow, this, &Dadid::menuConfigurar_Click);
     connect(Item(menuConfigurar_, "menuConfigurarCorFundo", QStringLiteral("Cor do &Fundo")), &QAction::triggered, this,
             &Dadid::menuConfigurarCorFundo_Click);
@@ -35,10 +34,8 @@ void Dadid::CriarMenus() {
             &Dadid::menuConfigurarCorJogo_Click);
     connect(Item(menuConfigurar_, "menuConfigurarCorLinha", QStringLiteral("Cor da &Linha")), &QAction::triggered, this,
             &Dadid::menuConfigurarCorLinha_Click);
-    menuConfigurar_->addSeparator();
-    QMenu* dificuldade = menuConfigurar_->addMenu(QStringLiteral("&Dificuldade"));
-    dificuldade->setObjectName(QStringLiteral("menuConfigurarDificuldade"));
-    dificuldade->menuAction()->setObjectName(QStringLiteral("menuConfigurarDificuldade"));
+    ctl::Separador(menuConfigurar_);
+    QMenu* dificuldade = ctl::Submenu(menuConfigurar_, QStringLiteral("menuConfigurarDificuldade"), QStringLiteral("&Dificuldade"));
     connect(Marcavel(dificuldade, "menuConfigurarDificuldadeFacil", QStringLiteral("&Fácil")), &QAction::triggered, this,
             &Dadid::menuConfigurarDificuldadeFacil_Click);
     connect(Marcavel(dificuldade, "menuConfigurarDificuldadeMedio", QStringLiteral("&Médio")), &QAction::triggered, this,
@@ -50,16 +47,13 @@ void Dadid::CriarMenus() {
     connect(Marcavel(menuConfigurar_, "menuConfigurarInicia", QStringLiteral("O &Computador Inicia")),
             &QAction::triggered, this, &Dadid::menuConfigurarInicia_Click);
 
-    QMenu* ajuda = barra->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("menuAjuda"));
+    QMenu* ajuda = ctl::MenuPrincipal(barra, QStringLiteral("menuAjuda"), QStringLiteral("Aj&uda"));
     connect(Item(ajuda, "menuAjudaAutor", QStringLiteral("&Autor")), &QAction::triggered, this,
             &Dadid::menuAjudaAutor_Click);
 }
 
 QAction* Dadid::Acao(const QString& nome) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName() == nome) return a;
-    return nullptr;
+    return ctl::AcaoPorNome(*this, nome);
 }
 
 void Dadid::menuJogoNovo_Click() { NovoJogo(); }
@@ -117,11 +111,7 @@ void Dadid::CheckMenu() {
 }
 
 void Dadid::menuAjudaAutor_Click() {
-    ctl::ProgramaAutor programa;
-    programa.Title = TituloPrograma;
-    programa.Major = 2;
-    programa.Anos = QStringLiteral("2024");
-    ctl::Autor::Mostrar(this, programa);
+    ctl::Autor::Mostrar(this, TituloPrograma, 2, QStringLiteral("2024"));
 }
 
 }  // namespace dadid

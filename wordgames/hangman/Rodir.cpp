@@ -152,7 +152,7 @@ void Rodir::Form_Load() {
     CriarJogo();
     modulo_.BloqueioTeclas = Agora();
     adjustSize();
-    setFixedSize(sizeHint());
+    ctl::FixarJanela(*this, sizeHint());
     if (maximizada_) {
         showMaximized();
     } else {

@@ -62,9 +62,8 @@ protected:
         return fakes.settings.Stored(NomeAplicativo, TituloPrograma, chave);
     }
     // What the start-up registered, once the window has painted (registering waits for that).
-    QString Registrado() const {
-        if (janela) janela->grab();
-        QCoreApplication::processEvents();
+    QString Registrado() {
+        fakes.pause.PaintWindows();
         QString tudo;
         QDirIterator it(fakes.shell.DataHome(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -95,10 +94,13 @@ QStringList Entradas(QMenu* menu) {
 }  // namespace
 
 TEST_F(Janela, AnEmptyCommandLineRegistersTheTypeAndOpensTheNewPuzzleDialog) {
+    fakes.pause.holdAfterFirstPaint = true;
     Iniciar();
     EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
+    EXPECT_TRUE(criacoes.empty()) << "the dialog opens over the painted window";
     EXPECT_EQ(janela->windowTitle(), "Orlim Quarvenich - Zovu-Zudadore 5.0");
     EXPECT_TRUE(janela->isVisible());
+    fakes.pause.PaintWindows();
     EXPECT_EQ(criacoes, std::vector<bool>{true}) << "opened once, generating at once";
     EXPECT_FALSE(janela->HotMenuCtl->isVisible()) << "the start menu waits until a game is closed";
     const QString registrado = Registrado();
