@@ -34,9 +34,11 @@ function(zz_bench_link core)
 endfunction()
 
 # zz_add_fuzz(<target> TEST <name> SOURCES <files...> [LIBS <libs...>] [MAX_LEN <bytes>] SEEDS <folders...>
-#             [ENVIRONMENT <var=value...>]): a libFuzzer target, built only with Clang, that CTest runs for 30 seconds
-# from the seed folders (relative ones from the calling folder). Findings and the corpus it grows go to a scratch folder of the build, fuzz/<target without
-# "fuzz_">; the seeds are only read.
+#             [ENVIRONMENT <var=value...>]): a libFuzzer target, built only with Clang, that CTest runs for
+# ZZ_FUZZ_SECONDS (30 unless set) from the seed folders (relative ones from the calling folder). Findings and the
+# corpus it grows go to a scratch folder of the build, fuzz/<target without "fuzz_">; the seeds are only read.
+# Leaks are reported, but those of the third-party libraries in scripts/fuzz-leaks.supp are not ours to mend.
+set(ZZ_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs under CTest")
 function(zz_add_fuzz alvo)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
@@ -60,10 +62,11 @@ function(zz_add_fuzz alvo)
   set(work ${CMAKE_BINARY_DIR}/fuzz/${nome})
   file(MAKE_DIRECTORY ${work}/corpus ${work}/artifacts)
   add_test(NAME ${ARG_TEST}
-           COMMAND ${alvo} -max_total_time=30 -max_len=${ARG_MAX_LEN} -rss_limit_mb=2048 -timeout=10
+           COMMAND ${alvo} -max_total_time=${ZZ_FUZZ_SECONDS} -max_len=${ARG_MAX_LEN} -rss_limit_mb=2048 -timeout=10
                    -artifact_prefix=${work}/artifacts/ ${work}/corpus ${sementes})
-  set_tests_properties(${ARG_TEST} PROPERTIES LABELS fuzz TIMEOUT 120)
-  if(ARG_ENVIRONMENT)
-    set_tests_properties(${ARG_TEST} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
-  endif()
+  # The slowest inputs, the final leak check and the corpus merge fit in the margin.
+  math(EXPR limite "${ZZ_FUZZ_SECONDS} + 90")
+  set(env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/fuzz-leaks.supp:print_suppressions=0"
+          ${ARG_ENVIRONMENT})
+  set_tests_properties(${ARG_TEST} PROPERTIES LABELS fuzz TIMEOUT ${limite} ENVIRONMENT "${env}")
 endfunction()

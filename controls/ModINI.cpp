@@ -29,12 +29,16 @@ QString SemAspas(const QString& valor) {
 }  // namespace
 
 QString LerINI(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
-    const QString semValor = SemBrancosFinais(padrao).left(kLimite);
     // A file that cannot be read, is not a file or is too big for an INI file reads as one without the key.
     const plat::ArquivoLido lido = plat::LerArquivoPequeno(arquivo, plat::kLimiteTexto);
-    if (!lido.Ok()) return semValor;
+    if (!lido.Ok()) return SemBrancosFinais(padrao).left(kLimite);
+    return LerINIDeConteudo(lido.bytes, secao, chave, padrao);
+}
+
+QString LerINIDeConteudo(QByteArrayView conteudo, const QString& secao, const QString& chave, const QString& padrao) {
+    const QString semValor = SemBrancosFinais(padrao).left(kLimite);
     // CR LF, CR and LF all end a line; a plain replace keeps the regular-expression engine out of start-up.
-    QString texto = plat::FromCp1252(lido.bytes);
+    QString texto = plat::FromCp1252(conteudo);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList linhas = texto.split(QLatin1Char('\n'));
 

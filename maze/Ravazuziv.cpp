@@ -168,8 +168,7 @@ CommonDialogCls& Ravazuziv::Dialogo() {
 bool Ravazuziv::CriarNovo() {
     Aguarde aguarde(modulo_, this);
     aguarde.Centralizar(*this);
-    aguarde.show();
-    plat::Sleep(0);
+    plat::MostrarPintada(aguarde);
     aguarde.Aguardar(2);
     LimparRavazuziv();
     modulo_.AplicarTamanho();
@@ -187,8 +186,7 @@ bool Ravazuziv::CriarNovo() {
             return false;
         }
         Superficie->Refresh();
-        aguarde.show();
-        plat::Sleep(0);
+        plat::MostrarPintada(aguarde);
         aguarde.Aguardar(2);
         return true;
     };

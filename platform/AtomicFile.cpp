@@ -1,6 +1,7 @@
 // Atomic replacement of files through a temporary file beside the target, with the system's reason in Portuguese.
 #include "platform/AtomicFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@ QString Destino(const QString& path) {
     for (int depth = 0; depth < 40; ++depth) {
         const QFileInfo info(current);
         if (!info.isSymLink()) return current;
-        current = QFileInfo(info.absolutePath(), info.symLinkTarget()).absoluteFilePath();
+        current = QFileInfo(QDir(info.absolutePath()), info.symLinkTarget()).absoluteFilePath();
         if (current.isEmpty()) return {};
     }
     errno = ELOOP;

@@ -220,4 +220,10 @@ Picture LoadPictureFile(const QString& path, OleColor background) {
     return Picture::FromImage(Metafile::Load(path).Render(QSize(), background));
 }
 
+Picture LoadPictureData(const QByteArray& bytes, OleColor background) {
+    if (Picture p = Picture::FromData(bytes); !p.IsNull()) return p;
+    const Metafile m = Metafile::FromData(bytes);
+    return m.IsNull() ? Picture() : Picture::FromImage(m.Render(QSize(), background));
+}
+
 }  // namespace plat

@@ -60,5 +60,7 @@ private:
 // The runtime's picture loader with metafiles too: bitmaps, icons and cursors as Picture::Load reads them, a
 // metafile drawn at its own size over background (what shows where it draws nothing). Errors as Picture::Load.
 Picture LoadPictureFile(const QString& path, OleColor background = RGB(255, 255, 255));
+// The same from a file's bytes already read; an empty picture when no reader accepts them.
+Picture LoadPictureData(const QByteArray& bytes, OleColor background = RGB(255, 255, 255));
 
 }  // namespace plat

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +78,25 @@ private:
 };
 
 // ---- Pause ----
+// Notes the first exposure of a window after it was shown: the state it had before the hide may still stand.
+class VigiaPrimeiraExposicao : public QObject {
+public:
+    explicit VigiaPrimeiraExposicao(QWindow* janela) : janela_(janela) { janela_->installEventFilter(this); }
+    ~VigiaPrimeiraExposicao() override {
+        if (janela_) janela_->removeEventFilter(this);
+    }
+    bool exposta = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == janela_ && evento->type() == QEvent::Expose && janela_->isExposed()) exposta = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> janela_;
+};
+
 // Calls back once, from the event loop just after the first paint of the widget it watches, and then goes; it
 // belongs to the widget, so it goes with it too.
 class VigiaPrimeiraPintura : public QObject {
@@ -114,6 +134,26 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
     }
+    // A window shown is painted only once the server exposed it, which a blocking pause right after the show
+    // would delay to its end: the window system's messages run until then, input and timers still wait.
+    void ShowAndPaint(QWidget& janela) override {
+        const bool jaVisivel = janela.isVisible();
+        janela.winId();
+        QWindow* nativa = janela.windowHandle();
+        std::unique_ptr<VigiaPrimeiraExposicao> vigia;
+        if (nativa && !jaVisivel) vigia = std::make_unique<VigiaPrimeiraExposicao>(nativa);
+        janela.show();
+        QElapsedTimer espera;
+        espera.start();
+        constexpr int LimiteMs = 2000;  // a window manager that never maps it leaves the window as Sleep does
+        constexpr auto SoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+        while (vigia && !vigia->exposta && espera.elapsed() < LimiteMs) {
+            QCoreApplication::processEvents(SoJanelas);
+            if (!vigia->exposta) QThread::msleep(1);
+        }
+        janela.repaint();
+        Sleep(0);
+    }
     void AfterFirstPaint(QWidget* widget, std::function<void()> action) override {
         if (!widget) {
             action();
@@ -127,6 +167,30 @@ public:
 private:
     bool inside_ = false;
 };
+
+// A window closed just before a blocking pause would stay on the screen through it: the windows it covered are
+// drawn again only when the server exposes them, after the window manager took its frame away. Waits for that
+// (input and timers wait too, as in a pause), for as long as a window manager takes at most.
+void DescobrirFechada(const QWidget& fechada) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    const QRect area = fechada.frameGeometry();
+    std::vector<std::unique_ptr<VigiaPrimeiraExposicao>> vigias;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fechada || !w->isVisible() || !w->windowHandle() || !w->frameGeometry().intersects(area)) continue;
+        vigias.push_back(std::make_unique<VigiaPrimeiraExposicao>(w->windowHandle()));
+    }
+    const auto alguma = [&] {
+        return std::any_of(vigias.begin(), vigias.end(), [](const auto& v) { return v->exposta; });
+    };
+    QElapsedTimer espera;
+    espera.start();
+    constexpr int LimiteMs = 300;
+    constexpr auto SoJanelas = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    while (!vigias.empty() && !alguma() && espera.elapsed() < LimiteMs) {
+        QCoreApplication::processEvents(SoJanelas);
+        if (!alguma()) QThread::msleep(1);
+    }
+}
 
 // ---- Dialogs ----
 QString LineBreaks(QString text) {
@@ -260,6 +324,7 @@ public:
         const size_t def = static_cast<size_t>(MsgBoxDefault(flags) >> 8);
         box.setDefaultButton(choices[def < choices.size() ? def : 0].button);
         const int clicked = box.exec();
+        DescobrirFechada(box);
         for (const Choice& c : choices) {
             if (c.button == clicked) return c.answer;
         }
@@ -315,7 +380,11 @@ public:
         if (owner && window->isWindow() &&
             (!window->testAttribute(Qt::WA_Moved) || window->property(kCentradoNoDono).toBool()))
             CentrarNoDono(*window, *owner);
-        if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->exec();
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            const int resposta = dialog->exec();
+            DescobrirFechada(*dialog);
+            return resposta;
+        }
         // A plain widget: modal to the application until it is hidden.
         window->setWindowModality(Qt::ApplicationModal);
         window->show();
@@ -326,7 +395,9 @@ public:
             if (!window->isVisible()) loop.quit();
         });
         poll.start(50);
+        QPointer<QWidget> vigiada(window);
         loop.exec();
+        if (vigiada) DescobrirFechada(*vigiada);
         return 0;
     }
 
@@ -481,6 +552,11 @@ Pause& RealPauseService() {
     return pause;
 }
 
+Dialogs& RealDialogsService() {
+    static RealDialogs dialogs;
+    return dialogs;
+}
+
 Timers& RealTimersService() {
     static RealTimers timers;
     return timers;
@@ -489,7 +565,6 @@ Timers& RealTimersService() {
 void InstallRealServices(int argc, char** argv) {
     static RealClock clock;
     static RuntimeRandom random;
-    static RealDialogs dialogs;
     static SettingsStore settings(SettingsStore::DefaultPath());
     static RealSound sound;
     static RealShell shell(argc, argv);
@@ -499,7 +574,7 @@ void InstallRealServices(int argc, char** argv) {
     static QtClipboardService clipboard;
     static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static RealKeyboard keyboard;
-    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &dialogs, .settings = &settings,
+    Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &RealDialogsService(), .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
              .timers = &RealTimersService(), .printer = printer.get(), .clipboard = &clipboard,
              .keyboard = &keyboard});

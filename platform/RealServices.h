@@ -39,6 +39,8 @@ std::optional<WaveImage> ParseWave(const QByteArray& wav);
 // holds back the timers and input of the message loop.
 Pause& RealPauseService();
 Timers& RealTimersService();
+// The real dialogs, for a test of how a closed one leaves the screen.
+Dialogs& RealDialogsService();
 
 // The runtime's "description|pattern|..." filter as Qt's "description (pattern);;..." list;
 // selected receives the filter at the 1-based index.

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
@@ -48,6 +49,12 @@ RecordFile RecordFile::Open(const QString& path, int recordLength, bool createMi
     }
     if (!lido.Ok()) throw RuntimeError(errPathFileAccess, path + QStringLiteral(": ") + lido.erro);
     records.bytes_ = std::move(lido.bytes);
+    return records;
+}
+
+RecordFile RecordFile::FromBytes(QByteArray bytes, int recordLength) {
+    RecordFile records(recordLength);
+    records.bytes_ = std::move(bytes);
     return records;
 }
 

@@ -45,6 +45,8 @@ public:
     // error 53 otherwise; a file that cannot be read, is not a regular file or is too big raises error 75.
     static RecordFile Open(const QString& path, int recordLength = PalavraComDicas::TamanhoRegistro,
                            bool createMissing = false);
+    // The records of bytes already read, as Open would hold them.
+    static RecordFile FromBytes(QByteArray bytes, int recordLength = PalavraComDicas::TamanhoRegistro);
 
     int RecordLength() const { return recordLength_; }
     qint64 Length() const { return bytes_.size(); }

@@ -64,6 +64,9 @@ public:
     virtual void DoEvents() = 0;
     // Repaints what is pending, then blocks for ms milliseconds: input and timer ticks wait until it ends.
     virtual void Sleep(int ms) = 0;
+    // Shows a top-level window and returns once it is on the screen, drawn: the window system's own messages
+    // run meanwhile, input and timer ticks wait, as in Sleep. For a window shown just before a pause.
+    virtual void ShowAndPaint(QWidget& janela) = 0;
     // Runs `action` once from the message loop after the first paint of `widget` (for a window, once the window
     // manager has placed and exposed it), so that what a start-up does next finds its window drawn on the screen:
     // a dialog centred on the window's final place, file-type registration after the first frame. Nothing runs
@@ -326,6 +329,7 @@ inline float Rnd() { return Current().random->Rnd(); }
 inline void Randomize(double seed) { Current().random->Randomize(seed); }
 inline void DoEvents() { Current().pause->DoEvents(); }
 inline void Sleep(int ms) { Current().pause->Sleep(ms); }
+inline void MostrarPintada(QWidget& janela) { Current().pause->ShowAndPaint(janela); }
 inline void DepoisDaPrimeiraPintura(QWidget* janela, std::function<void()> acao) {
     Current().pause->AfterFirstPaint(janela, std::move(acao));
 }

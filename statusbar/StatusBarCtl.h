@@ -2,6 +2,7 @@
 // the time, the date and the lock keys, and a sizing gripper.
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -176,6 +177,7 @@ private:
                            plat::OleColor transparente);
     void TileBackground(plat::Canvas& dc, const QImage& bitmap);
     void RepaintPanelBackground(int Index);
+    int ColunaFundo(const StatusBarCls& p) const;
     void DrawGripper(plat::Canvas& dc);
     void DragGripper(QWidget* janela);
     void Atualizar();
@@ -193,6 +195,8 @@ private:
     bool useWindowsColors_ = false;
     plat::Picture backgroundPicture_;
     std::vector<plat::Rect> panelRects_;
+    // Each panel's background column as its last drawing left it before the caption went over it.
+    std::vector<QImage> colunasFundo_;
     plat::Rect gripperRect_;
     int clickedPanel_ = 0;
     QPointer<QWidget> parentForm_;

@@ -136,6 +136,7 @@ void StatusBarCtl::DesenharPaineis(plat::Canvas& dc, bool full) {
     const BarraLayout layout = CalcularLayout(barra, medidas);
     const int v = layout.v;
     panelRects_.resize(panels_.size());
+    colunasFundo_.resize(panels_.size());
 
     for (size_t k = 0; k < panels_.size(); ++k) {
         const PainelPosicao& pos = layout.paineis[k];
@@ -166,6 +167,8 @@ void StatusBarCtl::DesenharPaineis(plat::Canvas& dc, bool full) {
         p.ContentsTop = pos.conteudo.top;
         p.ContentsRight = pos.conteudo.right;
         p.ContentsBottom = pos.conteudo.bottom;
+
+        colunasFundo_[k] = image_.copy(ColunaFundo(p), 0, 1, std::max(p.ClientHeight, 1));
 
         // Caption, on the line centred in the bar.
         plat::Rect T = pos.legenda;
@@ -299,6 +302,14 @@ void StatusBarCtl::TileBackground(plat::Canvas& dc, const QImage& bitmap) {
         for (int r = 0; r <= linhas; ++r) dc.BitBlt(c * BW, r * altura, BW, altura, bitmap, 0, 0, plat::SRCCOPY);
 }
 
+// The column the caption repaint stretches: three pixels inside the caption rectangle, where style 0's shadow
+// line and the bar's background at its edge are passed and the caption has not begun; in styles 3 and 4, past the
+// slanted separator, half the panel's height in.
+int StatusBarCtl::ColunaFundo(const StatusBarCls& p) const {
+    if (apperance_ == 3 || apperance_ == 4) return p.ContentsLeft + p.ClientHeight / 2;
+    return p.ContentsLeft + 3;
+}
+
 void StatusBarCtl::RepaintPanelBackground(int Index) {
     if (!NoIntervalo(Index)) return;
     AjustarImagem();
@@ -308,10 +319,12 @@ void StatusBarCtl::RepaintPanelBackground(int Index) {
     const int altura = p.ClientHeight;
     if (apperance_ == 3 || apperance_ == 4) esquerda += altura / 2;
     plat::RasterCanvas dc(image_);
-    // The panel's vertical pattern, one column stretched over the old caption. The column is taken three pixels
-    // inside the caption's left edge: at the edge itself lie style 0's shadow line and the bar's background, where
-    // the panel's gradient has not begun, and the caption starts four pixels in.
-    const QImage coluna = image_.copy(esquerda + 3, 0, 1, std::max(altura, 1));
+    // The panel's vertical pattern, one column stretched over the old caption. The column is the one the last
+    // drawing left before it wrote the caption: a column of the image now may lie under the caption itself.
+    const size_t k = static_cast<size_t>(Index - 1);
+    const QImage guardada = k < colunasFundo_.size() ? colunasFundo_[k] : QImage();
+    const QImage coluna = guardada.height() == std::max(altura, 1) ? guardada
+                                                                 : image_.copy(ColunaFundo(p), 0, 1, std::max(altura, 1));
     if (altura > 0) dc.StretchBlt(esquerda + 1, 0, largura + 3, altura, coluna, 0, 0, 1, altura, plat::SRCCOPY);
     Atualizar();
 }

@@ -71,6 +71,11 @@ void FakePause::Sleep(int ms) {
     if (onLoop) onLoop();
 }
 
+void FakePause::ShowAndPaint(QWidget& janela) {
+    janela.show();
+    Sleep(0);
+}
+
 void FakePause::AfterFirstPaint(QWidget* widget, std::function<void()> action) {
     afterFirstPaint.push_back(widget);
     if (holdAfterFirstPaint)

@@ -58,6 +58,8 @@ public:
     explicit FakePause(FakeClock& clock) : clock_(clock) {}
     void DoEvents() override;
     void Sleep(int ms) override;
+    // Shows the window; counted as a pause of no length.
+    void ShowAndPaint(QWidget& janela) override;
     // Runs the action at once, as if the widget had painted, unless holdAfterFirstPaint: then it waits for
     // PaintWindows, so a test sees what a start-up does before its first frame and what it leaves for after it.
     void AfterFirstPaint(QWidget* widget, std::function<void()> action) override;

@@ -100,6 +100,8 @@ TEST_F(Telas, APuzzleInChangedColours) {
 
 TEST_F(Telas, TheHelpWindow) {
     Iniciar();
+    // As a player would, the menu is opened on a window already on the screen in its frame.
+    plat::testing::EsperarMoldura(*janela);
     janela->menuAjudaInformacoes_Click();
     Ajuda* ajuda = janela->JanelaAjuda();
     ASSERT_NE(ajuda, nullptr);

@@ -23,6 +23,19 @@ QImage GrabScreen() {
     return QApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The screen once it shows what ready looks for, or as it stands after three seconds: a window manager copies a
+// changed shape onto its frame window when it gets to it, after the change itself.
+template <typename Ready>
+QImage GrabScreenWhen(Ready ready) {
+    QImage screen;
+    // The caller checks what it got, so a timeout shows as its failed expectation.
+    static_cast<void>(QTest::qWaitFor([&] { return ready(screen = GrabScreen()); }, 3000));
+    return screen;
+}
+QImage GrabScreenWhen(int x, int y, QRgb want) {
+    return GrabScreenWhen([=](const QImage& screen) { return screen.pixel(x, y) == want; });
+}
+
 class ShapedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +69,9 @@ TEST_F(ShapedWindow, BalloonShapeShowsOnlyItsPixels) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     box.raise();
     box.Refresh();
-    const QImage screen = GrabScreen();
+    const QImage screen = GrabScreenWhen([](const QImage& shot) {
+        return shot.pixel(40 + 100, 40 + 36) == qRgb(255, 0, 0) && shot.pixel(40 + 1, 40 + 8) == qRgb(0, 255, 0);
+    });
     int wrong = 0;
     for (int y = 0; y < 74; ++y)
         for (int x = 0; x < 201; ++x) {
@@ -69,9 +84,9 @@ TEST_F(ShapedWindow, BalloonShapeShowsOnlyItsPixels) {
 
     // An empty shape hides the window; taking the shape away shows all of it.
     SetWindowRgn(&box, Region());
-    EXPECT_EQ(GrabScreen().pixel(40 + 100, 40 + 36), qRgb(0, 255, 0));
+    EXPECT_EQ(GrabScreenWhen(40 + 100, 40 + 36, qRgb(0, 255, 0)).pixel(40 + 100, 40 + 36), qRgb(0, 255, 0));
     SetWindowRgn(&box, std::nullopt);
-    const QImage whole = GrabScreen();
+    const QImage whole = GrabScreenWhen(40, 40, qRgb(255, 0, 0));
     EXPECT_EQ(whole.pixel(40, 40), qRgb(255, 0, 0));
     EXPECT_EQ(whole.pixel(40 + 100, 40 + 36), qRgb(255, 0, 0));
 }
@@ -87,7 +102,7 @@ TEST_F(ShapedWindow, EllipticalChildWindow) {
     const Region ellipse = Region::Ellipse(0, 0, 60, 30);
     SetWindowRgn(&child, ellipse);
     child.show();
-    const QImage screen = GrabScreen();
+    const QImage screen = GrabScreenWhen(130, 115, qRgb(0, 0, 255));
     int wrong = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 60; ++x)
@@ -95,5 +110,5 @@ TEST_F(ShapedWindow, EllipticalChildWindow) {
     EXPECT_EQ(wrong, 0);
 
     SetWindowRgn(&child, Region());
-    EXPECT_EQ(GrabScreen().pixel(130, 115), qRgb(0, 255, 0));
+    EXPECT_EQ(GrabScreenWhen(130, 115, qRgb(0, 255, 0)).pixel(130, 115), qRgb(0, 255, 0));
 }

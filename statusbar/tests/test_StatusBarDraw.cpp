@@ -426,3 +426,26 @@ TEST(StatusBarDraw, CaptionUpdateRepaintsThePanelAsAFullRedraw) {
                     << "style " << c.estilo << " gradient " << c.gradiente << " at " << x << "," << y;
     }
 }
+
+// In the slanted styles the caption repaint stretches a column half the panel's height in, which a caption as wide
+// as its panel (the clock's, centred) covers: each new caption must still go over the panel's own pattern.
+TEST(StatusBarDraw, AWideCaptionUpdateInTheSlantedStylesRepaintsThePattern) {
+    plat::testing::FakeServices fakes;
+    for (const int estilo : {3, 4}) {
+        auto barra = sbtest::BarraSimples(300, 21, 2, 60);
+        barra->SetShowGripper(false);
+        barra->SetApperance(estilo);
+        barra->SetTextAlignment(1, plat::DT_CENTER);
+        barra->SetPanelCaption(1, "WWWWWWWWWWWW");
+        barra->SetPanelCaption(1, "WWWWWWWWWWWV");
+        barra->SetPanelCaption(1, "");
+        const QImage atualizada = barra->Image().copy();
+        barra->RefreshAll();
+        const QImage inteira = barra->Image();
+        // The middle of the panel: its left end keeps what lies left of the repainted rectangle.
+        const plat::Rect r = barra->PanelRects()[0];
+        for (int y = 0; y < inteira.height(); ++y)
+            for (int x = r.left + 20; x < r.right - 10; ++x)
+                ASSERT_EQ(Pixel(atualizada, x, y), Pixel(inteira, x, y)) << "style " << estilo << " at " << x << "," << y;
+    }
+}

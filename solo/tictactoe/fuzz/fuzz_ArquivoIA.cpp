@@ -1,4 +1,5 @@
-// Arbitrary bytes as learning files: what the reader accepts writes back the same and can be learned from and used.
+// Arbitrary bytes as learning files: what the reader accepts writes back as a file it reads the same, and can be
+// learned from and used.
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     auto tabela = DecodificarIA(bytes);
     if (!tabela) return 0;
-    if (CodificarIA(*tabela) != bytes) std::abort();
+    // Entries no game could have stored are dropped on reading, so what is written back reads as itself.
+    const QByteArray escrito = CodificarIA(*tabela);
+    const auto relida = DecodificarIA(escrito);
+    if (!relida || CodificarIA(*relida) != escrito) std::abort();
     Fracoes aleatorio;
     for (const char* partida : {"5", "51", "1234", "73916"})
         for (int s = SimboloX; s <= SimboloO; ++s) {

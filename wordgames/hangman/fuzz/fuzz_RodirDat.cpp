@@ -1,10 +1,8 @@
 // Arbitrary bytes as the word file: the pick always ends with a playable word or one of its two messages.
-#include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/AtomicFile.h"
+#include "platform/Records.h"
 #include "platform/Services.h"
 #include "wordgames/hangman/Regras.h"
 
@@ -24,12 +22,13 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace rodir;
-    static QTemporaryDir pasta;
-    const QString caminho = pasta.filePath("Rodir.Dat");
-    plat::ReplaceFile(caminho, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    // Decoded from memory, as the file's bytes once read: no disk write slows the run.
+    const QString caminho = QStringLiteral("/jogo/Rodir.Dat");
+    const plat::RecordFile arquivo =
+        plat::RecordFile::FromBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     Fracoes aleatorio;
     // Words wider than nine characters do not fit, so both outcomes are reached.
-    const Sorteio s = SortearPalavra(caminho, aleatorio, [](const QString& p) { return 68 * int(p.size()); });
+    const Sorteio s = SortearDeArquivo(arquivo, caminho, aleatorio, [](const QString& p) { return 68 * int(p.size()); });
     if (s.palavra.has_value() == s.falha.has_value()) std::abort();
     if (s.palavra) {
         if (s.palavra->palavra.isEmpty() || s.palavra->palavra.size() > 9) std::abort();
