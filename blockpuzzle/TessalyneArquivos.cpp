@@ -206,22 +206,18 @@ void Tessalyne::ArquivosRecentes() {
 
 namespace {
 
-void FalhaRecentes(ModTessalyne& m, const QString& erro) {
-    m.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\r") + erro, plat::vbCritical | plat::vbOKOnly,
-                             TituloAdverte);
-}
+// Said as every other failed settings write of this run: once, with the store's path and the reason.
+void FalhaRecentes() { plat::ReportSettingsWriteFailure(TituloAdverte, QStringLiteral("Ocorreu um erro inesperado!")); }
 
 }  // namespace
 
 void Tessalyne::GravarRecentes() {
-    QString erro;
-    if (!Recentes().Gravar(m_.ArquivoAtual, &erro)) FalhaRecentes(m_, erro);
+    if (!Recentes().Gravar(m_.ArquivoAtual)) FalhaRecentes();
     ArquivosRecentes();
 }
 
 void Tessalyne::menuArquivoExcluirRecentes_Click() {
-    QString erro;
-    if (!Recentes().Excluir(&erro)) FalhaRecentes(m_, erro);
+    if (!Recentes().Excluir()) FalhaRecentes();
     ArquivosRecentes();
 }
 

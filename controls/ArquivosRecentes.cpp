@@ -37,17 +37,20 @@ bool ArquivosRecentes::Atualizar(const std::function<QStringList(const QStringLi
     using Valores = plat::Settings::SettingsValues;
     plat::Settings& store = *plat::Current().settings;
     // Under the store's lock the list is taken as it is now, so entries another running copy wrote stay.
-    const bool gravado = store.UpdateSettings(app_, secao_, [&](const Valores& valores) {
-        const QStringList nova = mudar(Lista([&valores](const QString& chave) {
-            for (const auto& [k, v] : valores)
-                if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
-            return QString();
-        }));
-        Valores escrever;
-        for (int i = 1; i <= entradas_; ++i) escrever.emplace_back(Chave(i), nova.value(i - 1));
-        return escrever;
+    // A write that throws fails as one that returns false: the program goes on and says why.
+    const bool gravado = store.Write([&] {
+        return store.UpdateSettings(app_, secao_, [&](const Valores& valores) {
+            const QStringList nova = mudar(Lista([&valores](const QString& chave) {
+                for (const auto& [k, v] : valores)
+                    if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+                return QString();
+            }));
+            Valores escrever;
+            for (int i = 1; i <= entradas_; ++i) escrever.emplace_back(Chave(i), nova.value(i - 1));
+            return escrever;
+        });
     });
-    if (!gravado && erro) *erro = store.LastError();
+    if (!gravado && erro) *erro = store.FailureReason();
     return gravado;
 }
 

@@ -86,8 +86,8 @@ public:
     plat::OleColor PontoDicas(int x, int y) const override;
     void ArquivosRecentes();
     void GravarRecentes() override;
-    // The unexpected-error message for a recent-files list the store did not take.
-    void FalhaRecentes(const QString& erro);
+    // The unexpected-error message, once a run, for a recent-files list the store did not take.
+    void FalhaRecentes();
     // Brings the commands' enabled states and the difficulty marks up to date.
     void AtualizarMenus();
 

@@ -301,20 +301,18 @@ void Zadorira::ArquivosRecentes() {
         Acao(QString::fromLatin1(nome))->setVisible(n > 0);
 }
 
-void Zadorira::FalhaRecentes(const QString& erro) {
-    modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\r") + erro,
-                                   plat::vbCritical | plat::vbOKOnly, TituloPrograma);
+void Zadorira::FalhaRecentes() {
+    // Said as every other failed settings write of this run: once, with the store's path and the reason.
+    ctl::AvisarFalhaGravacao(TituloPrograma, QStringLiteral("Ocorreu um erro inesperado!"));
 }
 
 void Zadorira::GravarRecentes() {
-    QString erro;
-    if (!Recentes().Gravar(modulo_.ArquivoAtual, &erro)) FalhaRecentes(erro);
+    if (!Recentes().Gravar(modulo_.ArquivoAtual)) FalhaRecentes();
     ArquivosRecentes();
 }
 
 void Zadorira::menuArquivoExcluirRecentes_Click() {
-    QString erro;
-    if (!Recentes().Excluir(&erro)) FalhaRecentes(erro);
+    if (!Recentes().Excluir()) FalhaRecentes();
     ArquivosRecentes();
 }
 

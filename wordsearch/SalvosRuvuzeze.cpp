@@ -90,20 +90,18 @@ void SalvosRuvuzeze::ArquivosRecentes() {
         janela_.Acao(QString::fromLatin1(nome))->setVisible(mostrados > 0);
 }
 
-void SalvosRuvuzeze::FalhaRecentes(const QString& erro) {
-    modulo_.Retorno = plat::MsgBox(QStringLiteral("Ocorreu um erro inesperado!\r\r") + erro,
-                                   plat::vbCritical | plat::vbOKOnly, TituloAdverte);
+void SalvosRuvuzeze::FalhaRecentes() {
+    // Said as every other failed settings write of this run: once, with the store's path and the reason.
+    ctl::AvisarFalhaGravacao(TituloAdverte, QStringLiteral("Ocorreu um erro inesperado!"));
 }
 
 void SalvosRuvuzeze::GravarRecentes() {
-    QString erro;
-    if (!Recentes().Gravar(modulo_.ArquivoAtual, &erro)) FalhaRecentes(erro);
+    if (!Recentes().Gravar(modulo_.ArquivoAtual)) FalhaRecentes();
     ArquivosRecentes();
 }
 
 void SalvosRuvuzeze::menuArquivoExcluirRecentes_Click() {
-    QString erro;
-    if (!Recentes().Excluir(&erro)) FalhaRecentes(erro);
+    if (!Recentes().Excluir()) FalhaRecentes();
     ArquivosRecentes();
 }
 

@@ -52,7 +52,7 @@ private:
     // The title back to the program's own after a file that was not opened.
     void TituloSemArquivo();
     void Danificado();
-    void FalhaRecentes(const QString& erro);
+    void FalhaRecentes();
     bool PodeSalvar();
     // The game on the board, as the file is written.
     ctl::PreencherJogo PreencherAtual() const;

@@ -293,6 +293,29 @@ TEST_F(SalvarAbrir, TheRecentFilesList) {
     EXPECT_EQ(fakes.dialogs.Pending(), 0u);
 }
 
+// A list the store does not take, first refused and then thrown: said once a run with the store's path and the
+// reason; the game and the menu go on as the store holds them.
+TEST_F(SalvarAbrir, ARecentFilesListTheStoreDoesNotTakeIsSaidOnce) {
+    ComPartida();
+    const QString a = Caminho("A.tsy");
+    SalvarComo(a);
+    const QString motivo = fakes.settings.location + ": Não há mais espaço no dispositivo";
+    fakes.settings.failWrites = true;
+    fakes.settings.writeError = motivo;
+    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\r" + motivo);
+    janela->menuArquivoExcluirRecentes_Click();
+    EXPECT_EQ(Mensagem().title, TituloAdverte);
+    EXPECT_EQ(Mensagem().flags, plat::vbCritical | plat::vbOKOnly);
+    const auto mostradas = fakes.dialogs.Shown().size();
+    fakes.settings.failWrites = false;
+    fakes.settings.throwWrites = true;
+    janela->GravarRecentes();
+    EXPECT_EQ(fakes.dialogs.Shown().size(), mostradas) << "not said again";
+    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
+    EXPECT_EQ(Legenda(1), "&1 A.tsy");
+    EXPECT_FALSE(fakes.exit.ended);
+}
+
 TEST_F(SalvarAbrir, TheCommandLineOpensASavedGameAndRegistersNothing) {
     ComPartida();
     const QString caminho = Caminho("linha.tsy");

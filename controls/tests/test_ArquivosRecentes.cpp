@@ -81,13 +81,29 @@ TEST_F(Recentes, TwoProgramsKeepTheirListsInTheirOwnSections) {
 
 TEST_F(Recentes, AStoreThatCannotBeWrittenIsReportedNotThrown) {
     lista.Gravar("/a/um.kwc");
-    fakes.settings.failWrites = true;
-    QString erro;
-    EXPECT_FALSE(lista.Gravar("/a/dois.kwc", &erro));
-    EXPECT_FALSE(erro.isEmpty());
-    EXPECT_FALSE(lista.Excluir());
-    fakes.settings.failWrites = false;
-    EXPECT_EQ(lista.Ler(), QStringList{"/a/um.kwc"});
+    const QString caminho = fakes.settings.location;
+    struct Caso {
+        const char* nome;
+        bool lanca;
+        QString motivo;  // what erro holds: the store's path and a Portuguese reason
+    };
+    const Caso casos[] = {
+        {"refused", false, QStringLiteral("Erro ao gravar as configurações")},
+        {"throws", true, caminho + QStringLiteral(": Erro ao gravar as configurações")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes.settings.failWrites = !c.lanca;
+        fakes.settings.throwWrites = c.lanca;
+        QString erro;
+        EXPECT_FALSE(lista.Gravar("/a/dois.kwc", &erro));
+        EXPECT_EQ(erro, c.motivo);
+        erro.clear();
+        EXPECT_FALSE(lista.Excluir(&erro));
+        EXPECT_EQ(erro, c.motivo);
+        fakes.settings.failWrites = fakes.settings.throwWrites = false;
+        EXPECT_EQ(lista.Ler(), QStringList{"/a/um.kwc"});
+    }
 }
 
 TEST_F(Recentes, TheListIsTakenAsTheStoreHoldsItWhenItIsWritten) {

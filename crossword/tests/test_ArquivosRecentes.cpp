@@ -59,22 +59,42 @@ TEST_F(Recentes, MenuShowsTheListAndClearsIt) {
         EXPECT_FALSE(janela.Acao(nome)->isVisible()) << nome;
 }
 
+// Clearing and then adding, on a store that refuses or throws: said once a run, with the store's path and the
+// reason, and the program goes on.
 TEST_F(Recentes, AStoreThatCannotBeWrittenIsReportedAndTheProgramGoesOn) {
-    Guardar(1, "/jogos/a.kwc");
-    Zadorira janela(modulo);
-    ASSERT_TRUE(janela.Form_Load());
-    fakes.settings.failWrites = true;
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
-    janela.Acao("menuArquivoExcluirRecentes")->trigger();
-    EXPECT_EQ(fakes.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
-    EXPECT_EQ(fakes.dialogs.Last().title, TituloPrograma);
-    fakes.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\rErro ao gravar as configurações");
-    modulo.ArquivoAtual = "/jogos/b.kwc";
-    janela.GravarRecentes();
-    EXPECT_EQ(fakes.dialogs.Pending(), 0u);
-    // The menu shows what the store holds.
-    EXPECT_EQ(janela.Acao("menuArquivoRecente1")->text(), "&1 a.kwc");
-    EXPECT_FALSE(janela.Acao("menuArquivoRecente2")->isVisible());
+    const QString caminho = fakes.settings.location;
+    struct Caso {
+        const char* nome;
+        bool lanca;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"refused", false, caminho + ": Não há mais espaço no dispositivo"},
+        {"throws", true, caminho + ": Erro ao gravar as configurações"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        plat::testing::FakeServices servicos;
+        servicos.settings.SaveSetting(NomeAplicativo, TituloPrograma, "Arquivo recente 1", "/jogos/a.kwc");
+        ZadoriraModulo m;
+        Zadorira janela(m);
+        ASSERT_TRUE(janela.Form_Load());
+        servicos.settings.failWrites = !c.lanca;
+        servicos.settings.throwWrites = c.lanca;
+        servicos.settings.writeError = caminho + ": Não há mais espaço no dispositivo";
+        servicos.dialogs.ExpectMsgBox(plat::vbOK, "Ocorreu um erro inesperado!\r\r" + c.motivo);
+        janela.Acao("menuArquivoExcluirRecentes")->trigger();
+        EXPECT_EQ(servicos.dialogs.Last().flags, plat::vbCritical | plat::vbOKOnly);
+        EXPECT_EQ(servicos.dialogs.Last().title, TituloPrograma);
+        m.ArquivoAtual = "/jogos/b.kwc";
+        janela.GravarRecentes();
+        EXPECT_EQ(servicos.dialogs.Shown().size(), 1u) << "the second failure of the run is not said again";
+        EXPECT_EQ(servicos.dialogs.Pending(), 0u);
+        EXPECT_FALSE(servicos.exit.ended);
+        // The menu shows what the store holds.
+        EXPECT_EQ(janela.Acao("menuArquivoRecente1")->text(), "&1 a.kwc");
+        EXPECT_FALSE(janela.Acao("menuArquivoRecente2")->isVisible());
+    }
 }
 
 TEST_F(Recentes, ACommandLineGameThatCannotBeOpenedIsNotListed) {

@@ -18,6 +18,7 @@
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace zadorira;
 
@@ -448,6 +449,21 @@ TEST_F(Janela, StartMenuItemsRunTheirCommands) {
     });
     janela->HotMenuCtl_Click(0, "Inserir Ruvuzeze");
     EXPECT_TRUE(editor);
+}
+
+// The store's failures as every program of the suite says them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.programFolder = fakes.shell.Root() + "/programa";
+        fakes.shell.executableName = "Zadorira";
+        QDir().mkpath(fakes.shell.programFolder);
+        avisar();
+        ZadoriraModulo modulo;
+        Zadorira janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.close());
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
 
 }  // namespace

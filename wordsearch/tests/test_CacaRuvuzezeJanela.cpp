@@ -19,8 +19,10 @@
 #include "statusbar/StatusBarCtl.h"
 #include "testing/Registro.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/NovoRuvuzeze.h"
 
 using namespace ruvuzeze;
 
@@ -527,4 +529,27 @@ TEST_F(Janela, TheStoredGridFontReachesThePictureHeldWithinItsSizesAndIsKeptAsSt
     EXPECT_EQ(modulo.TelaCP.FonteTamanho, 200);
     EXPECT_TRUE(janela->close());
     EXPECT_EQ(*Guardado("TelaCP.FonteTamanho"), "200");
+}
+
+// The store's failures as every program of the suite says them, around the new-puzzle dialog a first start opens
+// (without a word file it offers only cancelling).
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma, [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        fakes.shell.programFolder = fakes.shell.Root() + "/programa";
+        fakes.shell.executableName = "Ruvuzeze";
+        QDir().mkpath(fakes.shell.programFolder);
+        const bool naLeitura = !fakes.settings.unreadable.isEmpty();
+        if (naLeitura) avisar();
+        fakes.dialogs.ExpectMsgBox(plat::vbOK, "É impossível criar o Zovu-Zudadore sem o arquivo de palavras. (*.CP)");
+        if (!naLeitura) avisar();
+        CPmodulo modulo;
+        CacaRuvuzeze janela(modulo);
+        InstalarCriarNovo(janela);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        ASSERT_NE(DialogoCriarNovo(janela), nullptr);
+        DialogoCriarNovo(janela)->Command2_Click();
+        EXPECT_TRUE(janela.close());
+        ctl::Autor::Descarregar();
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }

@@ -4,6 +4,7 @@
 
 #include "boardgames/fivedice/assets/Recursos.h"
 #include "boardgames/fivedice/tests/GeneralTeste.h"
+#include "testing/FalhasDaLoja.h"
 
 using namespace general;
 using namespace general::teste;
@@ -256,3 +257,25 @@ TEST_F(JanelaGeneral, SixUpperRowsAt62GiveABonusOf0) {
 }
 
 }  // namespace
+
+// The five-dice keeps no settings: a store that cannot be read or written is never touched and never said, from
+// the players dialog the start opens to the close of a game under way.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsNeverTouched) {
+    plat::testing::ConferirFalhasDaLoja({QString::fromLatin1(TituloPrograma), [](plat::testing::FakeServices& fakes, const std::function<void()>&) {
+        GeneralModulo modulo;
+        fakes.dialogs.ExpectModal([&](QWidget* w) {
+            auto* d = qobject_cast<Jogadores*>(w);
+            EXPECT_NE(d, nullptr);
+            if (!d) return 0;
+            d->Text1[0]->setText("Ana");
+            fakes.random.Script({0.0f});
+            modulo.ResultadoCriado = "12345";
+            d->Command1_Click();
+            return 1;
+        });
+        frmGeneral janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.close());
+    }, {}, false});
+}

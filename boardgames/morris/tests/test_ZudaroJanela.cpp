@@ -8,6 +8,7 @@
 #include "boardgames/morris/assets/Recursos.h"
 #include "boardgames/morris/tests/ZudaroTeste.h"
 #include "controls/Autor.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/PaintWatch.h"
 
 using namespace zudaro;
@@ -421,3 +422,29 @@ TEST_F(JanelaZudaro, EveryChangeOfTheBoardIsOnScreenBeforeAMessageOpens) {
 }
 
 }  // namespace
+
+// The store's failures as every program of the suite says them: the players dialog the start opens reads the
+// names, and its OK writes them.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({QString::fromLatin1(TituloPrograma), [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        const bool naLeitura = !fakes.settings.unreadable.isEmpty();
+        if (naLeitura) avisar();
+        fakes.dialogs.ExpectModal([](QWidget* w) {
+            auto* d = qobject_cast<Jogadores*>(w);
+            EXPECT_NE(d, nullptr);
+            if (!d) return 0;
+            d->Text1[0]->setText("Ana");
+            d->Text1[1]->setText("Beto");
+            d->Command1_Click();
+            return 1;
+        });
+        if (!naLeitura) avisar();
+        ZudaroModulo modulo;
+        frmZudaro janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(modulo.jogo.JogoEmAndamento) << "the game starts with the names all the same";
+        EXPECT_EQ(modulo.NomeJogador[1], "Beto");
+        EXPECT_TRUE(janela.close());
+    }, {}, true});
+}

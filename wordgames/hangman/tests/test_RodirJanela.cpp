@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "controls/NovoJogo.h"
 
 #include "wordgames/hangman/tests/RodirTeste.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/TeclasMenu.h"
 #include "platform/RealServices.h"
 
@@ -376,4 +378,34 @@ TEST_F(JanelaRodir, AMissingWordFileEndsTheProgram) {
     EXPECT_EQ(fakes.dialogs.Last().title, QString::fromUtf8("Arquivo não encontrado"));
     EXPECT_FALSE(modulo.JogoIniciado);
     janela.reset();
+}
+
+// The store's failures as every program of the suite says them. A first start writes nothing of its own: the
+// settings are written at the new-game dialog's OK, inside the dialog.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma(), [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        plat::RecordFile palavras;
+        palavras.PutPalavra(1, {"CASA", "Primeira dica", "Segunda dica", "Terceira dica"});
+        palavras.Save(fakes.shell.programFolder + "/Rodir.Dat");
+        const bool naLeitura = !fakes.settings.unreadable.isEmpty();
+        if (naLeitura) avisar();
+        fakes.dialogs.ExpectModal([](QWidget* w) {
+            auto* d = qobject_cast<ctl::NovoJogo*>(w);
+            EXPECT_NE(d, nullptr);
+            if (!d) return 0;
+            d->Text1[0]->setText("Ana");
+            d->Command1_Click();
+            return 1;
+        });
+        if (!naLeitura) avisar();
+        ModuloRodir modulo;
+        Rodir janela(modulo);
+        janela.Form_Load();
+        EXPECT_TRUE(janela.isVisible());
+        janela.menuJogoNovo_Click();
+        EXPECT_EQ(modulo.Nomes[0], "Ana") << "the new seats are played all the same";
+        EXPECT_TRUE(modulo.JogoIniciado);
+        janela.Timer1.SetEnabled(false);
+        EXPECT_TRUE(janela.close());
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }

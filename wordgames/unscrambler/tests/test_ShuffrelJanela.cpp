@@ -18,6 +18,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Records.h"
 #include "testing/Fakes.h"
+#include "testing/FalhasDaLoja.h"
 #include "testing/TeclasMenu.h"
 #include "wordgames/unscrambler/Regras.h"
 #include "wordgames/unscrambler/Shuffrel.h"
@@ -343,3 +344,20 @@ TEST_F(Janela, AMissingOrDamagedWordFileEndsTheProgramWithItsMessage) {
 }
 
 }  // namespace
+
+// The store's failures as every program of the suite says them: read at start, written when the window closes.
+TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgramGoesOn) {
+    plat::testing::ConferirFalhasDaLoja({TituloPrograma(), [](plat::testing::FakeServices& fakes, const std::function<void()>& avisar) {
+        QDir().mkpath(fakes.shell.programFolder);
+        QFile palavras(fakes.shell.programFolder + "/Shuffrel.Dat");
+        ASSERT_TRUE(palavras.open(QIODevice::WriteOnly));
+        palavras.write(plat::PalavraComDicas{"CASA", "Dica um", "Dica dois", "Dica tres"}.Encode());
+        palavras.close();
+        avisar();
+        ModuleShuffrel modulo;
+        frmShuffrel janela(modulo);
+        ASSERT_TRUE(janela.Form_Load());
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_TRUE(janela.close());
+    }, QStringLiteral("Ocorreu um erro inesperado!"), true});
+}
