@@ -3,6 +3,7 @@
 
 #include "boardgames/fivedice/Ajuda.h"
 #include "boardgames/fivedice/tests/GeneralTeste.h"
+#include "controls/tests/JogadoresTeste.h"
 #include "controls/tests/LegendasControles.h"
 
 using namespace general;
@@ -16,15 +17,7 @@ using Cortes = std::vector<std::string>;
 class Legendas : public JanelaGeneral {};
 
 TEST_F(Legendas, PlayersGameAndHelp) {
-    fakes.dialogs.ExpectModal([](QWidget* w) {
-        EXPECT_EQ(LegendasCortadas(*w), Cortes{});
-        auto* d = qobject_cast<Jogadores*>(w);
-        if (!d) return 0;
-        d->Text1[0]->setText(QStringLiteral("Maximiliano"));
-        d->Text1[1]->setText(QStringLiteral("Bartolomeu"));
-        d->Command1_Click();
-        return 1;
-    });
+    fakes.dialogs.ExpectModal(ctl::teste::ConferirJogadores);
     janela = std::make_unique<frmGeneral>(modulo);
     janela->Form_Load();
     janela->show();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "boardgames/morris/tests/ZudaroTeste.h"
+#include "controls/tests/JogadoresTeste.h"
 #include "controls/tests/LegendasControles.h"
 
 using namespace zudaro;
@@ -15,15 +16,7 @@ using Cortes = std::vector<std::string>;
 class Legendas : public JanelaZudaro {};
 
 TEST_F(Legendas, PlayersAndGame) {
-    fakes.dialogs.ExpectModal([](QWidget* w) {
-        EXPECT_EQ(LegendasCortadas(*w), Cortes{});
-        auto* d = qobject_cast<Jogadores*>(w);
-        if (!d) return 0;
-        d->Text1[0]->setText(QStringLiteral("Maximiliano"));
-        d->Text1[1]->setText(QStringLiteral("Bartolomeu"));
-        d->Command1_Click();
-        return 1;
-    });
+    fakes.dialogs.ExpectModal(ctl::teste::ConferirJogadores);
     janela = std::make_unique<frmZudaro>(modulo);
     janela->Form_Load();
     janela->show();
