@@ -13,6 +13,7 @@
 #include "controls/EnterComoTab.h"
 #include "controls/ProgressBarCtl.h"
 #include "platform/Colors.h"
+#include "platform/Font.h"
 #include "platform/MolduraDialogo.h"
 
 namespace tessalyne {
@@ -50,11 +51,7 @@ CriarNovo::CriarNovo(Tessalyne& principal) : QWidget(nullptr), principal_(princi
     Option3 = new QRadioButton(QString::fromUtf8("&Difícil"), Frame1);
     Option3->setGeometry(112, 16, 49, 17);
     // The three levels share a row laid out for a narrower face than the one that stands in for it.
-    for (QRadioButton* b : {Option1, Option2, Option3}) {
-        QFont fonte = b->font();
-        fonte.setStretch(QFont::Condensed);
-        b->setFont(fonte);
-    }
+    for (QRadioButton* b : {Option1, Option2, Option3}) b->setFont(plat::Condensada(b->font()));
     Linha(Frame1, 8, 40, 152, plat::vbButtonShadow);
     Linha(Frame1, 9, 41, 153, plat::vb3DHighlight);
     Check1 = new QCheckBox(QString::fromUtf8("&Travar seis peças"), Frame1);

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "blockpuzzle/Tessalyne.h"
+#include "platform/Font.h"
 #include "platform/MolduraDialogo.h"
 
 namespace tessalyne {
@@ -39,9 +40,7 @@ HallFama::HallFama(Tessalyne& principal) : QWidget(nullptr), principal_(principa
     int n = 1;
     for (QCheckBox* c : {Check1, Check2, Check3}) {
         // The row was laid out for a narrower face than the one that stands in for it; the condensed cut fits.
-        QFont fonte = c->font();
-        fonte.setStretch(QFont::Condensed);
-        c->setFont(fonte);
+        c->setFont(plat::Condensada(c->font()));
         c->setObjectName(QStringLiteral("Check%1").arg(n++));
         connect(c, &QCheckBox::clicked, this, &HallFama::ExibirNomes);
     }

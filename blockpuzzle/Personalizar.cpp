@@ -15,6 +15,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/HotMenuCtl.h"
 #include "platform/Ampulheta.h"
+#include "platform/Font.h"
 #include "platform/Metafile.h"
 #include "platform/MolduraDialogo.h"
 #include "platform/PictureBox.h"
@@ -118,9 +119,7 @@ Personalizar::Personalizar(Tessalyne& principal) : QWidget(nullptr), principal_(
     QLabel* valida = Texto(this, QStringLiteral("(Figura válida: 42 x 42 pixels)"), 16, 184, 201, 17);
     valida->setObjectName(QStringLiteral("Label4"));
     valida->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QFont condensada = valida->font();
-    condensada.setStretch(QFont::Condensed);
-    valida->setFont(condensada);
+    valida->setFont(plat::Condensada(valida->font()));
     QPalette paleta = valida->palette();
     paleta.setColor(QPalette::WindowText, plat::ToQColor(plat::RGB(192, 0, 0)));
     valida->setPalette(paleta);

@@ -9,6 +9,7 @@
 #include "controls/CommonDialogCls.h"
 #include "controls/EnterComoTab.h"
 #include "jigsaw/assets/Recursos.h"
+#include "platform/Font.h"
 #include "platform/MolduraDialogo.h"
 
 namespace dazove {
@@ -53,11 +54,7 @@ frmGerar::frmGerar(DazoveModulo& modulo, CommonDialogCls& dialogo, QWidget* owne
     chkAdaptar->setGeometry(144, 91, 105, 17);
     chkAdaptar->setToolTip(QStringLiteral("Redimensiona a figura conforme o tamanho do quebra-cabeça"));
     // The face that stands in for the dialog's font is wider than its own; the condensed cut fits the boxes.
-    for (QCheckBox* caixa : {chkPequenas, chkAdaptar}) {
-        QFont fonte = caixa->font();
-        fonte.setStretch(QFont::Condensed);
-        caixa->setFont(fonte);
-    }
+    for (QCheckBox* caixa : {chkPequenas, chkAdaptar}) caixa->setFont(plat::Condensada(caixa->font()));
     QWidget::setTabOrder(btnOk, btnCancelar);
     QWidget::setTabOrder(btnCancelar, optFacil);
     QWidget::setTabOrder(optFacil, optMedio);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/Colors.h"
+#include "platform/Font.h"
 #include "platform/MolduraDialogo.h"
 #include "platform/Services.h"
 #include "platform/Shape.h"
@@ -28,9 +29,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, int x, int y, const QString& text
     rotulo->setObjectName(QString::fromLatin1(nome));
     rotulo->setGeometry(x, y, 129, 17);
     // The question was laid out for a narrower face than the one that stands in for it; the condensed cut fits.
-    QFont fonte = rotulo->font();
-    fonte.setStretch(QFont::Condensed);
-    rotulo->setFont(fonte);
+    rotulo->setFont(plat::Condensada(rotulo->font()));
     return rotulo;
 }
 
