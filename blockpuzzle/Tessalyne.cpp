@@ -24,6 +24,7 @@
 #include "controls/HotMenuCtl.h"
 #include "controls/JanelaPrincipal.h"
 #include "controls/ModuloAssociar.h"
+#include "controls/Recurso.h"
 #include "controls/SalvarJogo.h"
 #include "platform/Caminhos.h"
 #include "platform/PictureBox.h"
@@ -70,12 +71,12 @@ QImage SobreFundo(const recursos::Recurso& r) {
     QImage fundo(r.largura, r.altura, QImage::Format_RGB32);
     fundo.fill(plat::ToQColor(plat::vbButtonFace));
     QPainter p(&fundo);
-    p.drawImage(0, 0, QImage(recursos::Nome(r)));
+    p.drawImage(0, 0, ctl::ImagemDeRecurso(r.nome));
     return fundo;
 }
 
 QImage Figura(const recursos::Recurso& r) {
-    QImage img(recursos::Nome(r));
+    QImage img = ctl::ImagemDeRecurso(r.nome);
     if (img.isNull()) {
         img = QImage(r.largura, r.altura, QImage::Format_RGB32);
         img.fill(Qt::black);
@@ -98,7 +99,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPr
 
 Tessalyne::Tessalyne(ModTessalyne& modulo) : m_(modulo) {
     QIcon icone;
-    for (const recursos::Recurso& r : recursos::IconesJanela) icone.addFile(recursos::Nome(r), QSize(r.largura, r.altura));
+    for (const recursos::Recurso& r : recursos::IconesJanela) icone.addPixmap(ctl::PixmapDeRecurso(r.nome));
     ctl::MolduraFixa(*this, QStringLiteral("Tessalyne"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
@@ -150,7 +151,7 @@ void Tessalyne::CriarControles() {
     Image2 = new QLabel(interior);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(432, 16, 27, 32);
-    Image2->setPixmap(QPixmap(recursos::Nome(recursos::Seta)));
+    Image2->setPixmap(ctl::PixmapDeRecurso(recursos::Seta.nome));
     Image2->setEnabled(false);
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 

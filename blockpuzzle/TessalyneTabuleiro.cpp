@@ -9,6 +9,7 @@
 #include "blockpuzzle/Tessalyne.h"
 #include "blockpuzzle/assets/Recursos.h"
 #include "controls/CommonDialogCls.h"
+#include "controls/Recurso.h"
 #include "platform/Ampulheta.h"
 #include "platform/Metafile.h"
 #include "platform/PictureBox.h"
@@ -111,7 +112,7 @@ void Tessalyne::ExibirTela() {
 void Tessalyne::CursoresAtribuir() {
     for (size_t k = 0; k < 7; ++k) {
         const recursos::Recurso& r = recursos::Cursores[k];
-        figurasCursor_[k] = QPixmap(recursos::Nome(r));
+        figurasCursor_[k] = ctl::PixmapDeRecurso(r.nome);
         Image1[k] = figurasCursor_[k].isNull() ? QCursor(Qt::CrossCursor) : QCursor(figurasCursor_[k], r.pontoX, r.pontoY);
     }
 }

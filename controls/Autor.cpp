@@ -12,6 +12,7 @@
 
 #include "controls/HotMenuCtl.h"
 #include "platform/Font.h"
+#include "platform/Picture.h"
 #include "platform/RasterCanvas.h"
 #include "platform/Services.h"
 
@@ -92,7 +93,7 @@ Autor::Autor(QWidget* owner, const ProgramaAutor& programa)
 
     image1_ = new QLabel(this);
     image1_->setGeometry(32, 16, 291, 98);
-    image1_->setPixmap(QPixmap(QStringLiteral(":/controls/Autor.png")));
+    image1_->setPixmap(QPixmap::fromImage(plat::ResourceImage(QStringLiteral(":/controls/Autor.png"))));
     lblTitle_ = Rotulo(this, 40, 136, negrito);
     lblTitle_->setText(QStringLiteral("Título"));
     lblVersion_ = Rotulo(this, 40, 168, padrao);

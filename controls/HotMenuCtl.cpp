@@ -10,6 +10,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Font.h"
+#include "platform/Picture.h"
 #include "platform/RasterCanvas.h"
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -43,7 +44,7 @@ void RegistrarRecursos() {
 QCursor CursorMao() {
     static const QCursor cursor = [] {
         RegistrarRecursos();
-        const QPixmap mao(QStringLiteral(":/controls/Mao.png"));
+        const QPixmap mao = QPixmap::fromImage(plat::ResourceImage(QStringLiteral(":/controls/Mao.png")));
         return mao.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mao, 5, 0);
     }();
     return cursor;

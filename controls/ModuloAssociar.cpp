@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
@@ -14,6 +13,7 @@
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/AtomicFile.h"
+#include "platform/Picture.h"
 #include "platform/Services.h"
 
 namespace ModuloAssociar {
@@ -121,11 +121,8 @@ QList<QPair<int, QByteArray>> IconesPng(const QString& figura) {
     QList<QImage> desenhadas;
     const QFileInfo info(figura);
     for (const QString& arquivo : {figura, info.path() + "/" + info.completeBaseName() + ".ico"}) {
-        QImageReader leitor(arquivo);
-        for (int i = 0; i < std::max(1, leitor.imageCount()) && (i == 0 || leitor.jumpToImage(i)); ++i) {
-            const QImage d = leitor.read();
+        for (const QImage& d : plat::ResourceImages(arquivo))
             if (!d.isNull()) desenhadas << d;
-        }
         if (desenhadas.isEmpty()) return {};  // no picture at all: the icon file alone is not enough
     }
     QImage grande = desenhadas.front();

@@ -1,4 +1,5 @@
 // The crossword's appearance dialog: colour scheme, nine play options and a live preview of a small board.
+#include "controls/Recurso.h"
 #include "crossword/Configurar.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ std::int32_t CorDeDouble(double valor) {
 plat::OleColor Ole(std::int32_t cor) { return static_cast<plat::OleColor>(cor); }
 
 QCursor CursorMao() {
-    const QPixmap mao(QString::fromLatin1(recursos::CursorMao.data(), static_cast<qsizetype>(recursos::CursorMao.size())));
+    const QPixmap mao = ctl::PixmapDeRecurso(recursos::CursorMao);
     if (mao.isNull()) return QCursor(Qt::PointingHandCursor);
     return QCursor(mao, recursos::CursorMaoX, recursos::CursorMaoY);
 }

@@ -1,4 +1,5 @@
 // The generator's progress window.
+#include "controls/Recurso.h"
 #include "crossword/Criando.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ Criando::Criando(ZadoriraModulo& modulo, QWidget* dono)
     picDisco->setGeometry(Pixels(120), Pixels(480), 32, 32);
 
     // A missing strip leaves the disc plain.
-    picAni_ = QImage(QStringLiteral(":/img/picAni.png")).convertToFormat(QImage::Format_RGB32);
+    picAni_ = ctl::ImagemOpacaDeRecurso(":/img/picAni.png");
 
     Command1 = new ctl::XPButtonCtl(this, QStringLiteral("Command1"));
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,4 +1,5 @@
 // The custom-game editor window: the table of 26 words and hints, its files, and the hand-over to the generator.
+#include "controls/Recurso.h"
 #include "crossword/Personalizado.h"
 
 #include <QFocusEvent>
@@ -62,7 +63,7 @@ plat::Shape* NovaForma(QWidget* parent, bool arredondada) {
 int Vermelho(plat::OleColor c) { return int(c & 0xFF); }
 int Verde(plat::OleColor c) { return int((c >> 8) & 0xFF); }
 int Azul(plat::OleColor c) { return int((c >> 16) & 0xFF); }
-QPixmap Figura(const char* recurso) { return QPixmap(QString::fromLatin1(recurso)); }
+QPixmap Figura(const char* recurso) { return ctl::PixmapDeRecurso(recurso); }
 
 void PintarFundo(QLineEdit* campo, plat::OleColor cor) {
     QPalette paleta = campo->palette();
@@ -175,7 +176,7 @@ void Personalizado::CriarControles() {
         botao->DisableRefresh();
         botao->setGeometry(kBotaoX, 8 + int(i) * (kBotaoAltura + 8), kBotaoLargura, kBotaoAltura);
         botao->SetCaption(QString::fromUtf8(botoes[i].legenda));
-        botao->SetPictureNormal(plat::Picture::FromImage(QImage(QString::fromLatin1(botoes[i].figura))));
+        botao->SetPictureNormal(ctl::FiguraDeRecurso(botoes[i].figura));
         botao->Refresh();
         botao->installEventFilter(this);
         *botoes[i].campo = botao;

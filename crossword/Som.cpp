@@ -1,4 +1,5 @@
 // The crossword's sound, cell-name and picture routines.
+#include "controls/Recurso.h"
 #include "crossword/Som.h"
 
 #include <QPixmap>
@@ -114,7 +115,7 @@ void AjustarContraste(QImage& imagem, std::int32_t contraste) {
 
 QCursor CursorMao() {
     static const QCursor cursor = [] {
-        const QPixmap mao(QString::fromLatin1(recursos::CursorMao.data(), static_cast<qsizetype>(recursos::CursorMao.size())));
+        const QPixmap mao = ctl::PixmapDeRecurso(recursos::CursorMao);
         return mao.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mao, recursos::CursorMaoX, recursos::CursorMaoY);
     }();
     return cursor;

@@ -1,4 +1,5 @@
 // The main window: controls, start-up, shut-down, layouts and the start screen.
+#include "controls/Recurso.h"
 #include "crossword/Zadorira.h"
 
 #include <QApplication>
@@ -37,10 +38,7 @@ namespace {
 constexpr int TwipsPorPixel = 15;
 
 // A picture from the resources, or an empty one when the art is missing.
-plat::Picture FiguraOuVazia(std::string_view caminho) {
-    const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
-    return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
-}
+plat::Picture FiguraOuVazia(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 }  // namespace
 
@@ -67,8 +65,8 @@ Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std:
 Zadorira::~Zadorira() { delete findChild<QObject*>(NomeFiltroJogo, Qt::FindDirectChildrenOnly); }
 
 void Zadorira::CarregarFiguras() {
-    picFonte = QImage(QStringLiteral(":/img/picFonte.png")).convertToFormat(QImage::Format_RGB32);
-    picFundo = QImage(QStringLiteral(":/img/picFundo.png")).convertToFormat(QImage::Format_RGB32);
+    picFonte = ctl::ImagemOpacaDeRecurso(":/img/picFonte.png");
+    picFundo = ctl::ImagemOpacaDeRecurso(":/img/picFundo.png");
 }
 
 const plat::Picture& Zadorira::imgBack(int i) const {

@@ -72,7 +72,7 @@ QString TituloArquivo(const QString& caminho) { return TituloCurto + " - [" + ca
 frmDazove::frmDazove(DazoveModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Ignorar})) {
     ctl::MolduraFixa(*this, QStringLiteral("frmDazove"), TituloPrograma,
-                     QIcon(ctl::NomeRecurso(recursos::IconePrograma)));
+                     ctl::IconeDeRecurso(recursos::IconePrograma));
     CriarMenus();
     CriarControles();
     tmrHora.SetInterval(1000);

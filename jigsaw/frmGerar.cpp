@@ -1,4 +1,5 @@
 // The options dialog: shows the current options, takes them on "&Ok" and drops them on "&Cancelar".
+#include "controls/Recurso.h"
 #include "jigsaw/frmGerar.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ void frmGerar::Form_Load() {
 
 void frmGerar::PintarBorda() {
     // The picture's magenta is where the button's colour shows through.
-    QImage figura(QString::fromUtf8(recursos::FiguraBorda.data(), qsizetype(recursos::FiguraBorda.size())));
+    QImage figura = ctl::ImagemDeRecurso(recursos::FiguraBorda);
     figura = figura.convertToFormat(QImage::Format_RGB32);
     const QRgb cor = plat::ToQRgb(corBorda_) | 0xFF000000u;
     QImage face(btnBorda->size() - QSize(4, 4), QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 // The wait window: its sunken progress box, the frames of the strip and the throttle on the monotonic clock.
+#include "controls/Recurso.h"
 #include "maze/Aguarde.h"
 
 #include <QLabel>
@@ -39,8 +40,7 @@ Aguarde::Aguarde(ModRavazuziv& modulo, QWidget* dono) : QWidget(dono, Qt::Tool),
     Label1->move(48, 0);
     Picture2 = Caixa(this, "Picture2", 8, 8, 32, 32);
     Picture3 = Caixa(this, "Picture3", 48, 16, 102, 17);
-    Picture1 = QImage(QString::fromLatin1(recursos::Aguarde.data(), qsizetype(recursos::Aguarde.size())))
-                   .convertToFormat(QImage::Format_RGB32);
+    Picture1 = ctl::ImagemOpacaDeRecurso(recursos::Aguarde);
     Form_Load();
 }
 

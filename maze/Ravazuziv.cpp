@@ -30,7 +30,6 @@ constexpr int AlturaArea = 436;
 
 
 // A picture from the resources as plain RGB pixels, for the raster copies.
-QImage Figura(std::string_view nome) { return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32); }
 
 plat::PictureBox* NovaCaixa(QWidget* pai, const char* nome, int x, int y, int w, int h) {
     auto* caixa = new plat::PictureBox(pai);
@@ -58,18 +57,18 @@ Ravazuziv::Ravazuziv(ModRavazuziv& modulo) : modulo_(modulo) {
 Ravazuziv::~Ravazuziv() = default;
 
 void Ravazuziv::CarregarFiguras() {
-    Picture2 = Figura(recursos::Torneira);
-    Picture3 = Figura(recursos::Marcador);
+    Picture2 = ctl::ImagemOpacaDeRecurso(recursos::Torneira);
+    Picture3 = ctl::ImagemOpacaDeRecurso(recursos::Marcador);
     Picture4 = QImage(40, 40, QImage::Format_RGB32);
     for (QImage& amostra : Picture5) amostra = QImage(40, 40, QImage::Format_RGB32);
-    Picture7 = Figura(recursos::Respingo);
-    for (size_t i = 0; i < Picture9.size(); ++i) Picture9[i] = Figura(recursos::Sombras[i]);
+    Picture7 = ctl::ImagemOpacaDeRecurso(recursos::Respingo);
+    for (size_t i = 0; i < Picture9.size(); ++i) Picture9[i] = ctl::ImagemOpacaDeRecurso(recursos::Sombras[i]);
     Picture10 = QImage(577, 385, QImage::Format_RGB32);
     Picture11 = QImage(118, 118, QImage::Format_RGB32);
-    Image1 = Figura(recursos::Cronometro);
-    Image2 = Figura(recursos::CronometroCinza);
-    Image3 = {Figura(recursos::Abacaxi), Figura(recursos::Maca)};
-    Trofeu = Figura(recursos::Trofeu);
+    Image1 = ctl::ImagemOpacaDeRecurso(recursos::Cronometro);
+    Image2 = ctl::ImagemOpacaDeRecurso(recursos::CronometroCinza);
+    Image3 = {ctl::ImagemOpacaDeRecurso(recursos::Abacaxi), ctl::ImagemOpacaDeRecurso(recursos::Maca)};
+    Trofeu = ctl::ImagemOpacaDeRecurso(recursos::Trofeu);
 }
 
 void Ravazuziv::CriarControles() {

@@ -1,7 +1,9 @@
 // The suite's window style: Qt's Fusion look with the classic desktop's frames and menus.
 #include "platform/EstiloClassico.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPen>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
@@ -42,9 +44,38 @@ void DesenharMarca(const QStyleOptionMenuItem& item, QPainter* painter) {
     painter->restore();
 }
 
+// The overflow button of a menu bar or tool bar: two chevrons pointing along the bar.
+QIcon Divisas(bool horizontal, const QColor& cor) {
+    QPixmap figura(16, 16);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(cor, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const int d : {4, 9}) {
+        const QPointF ponta[] = {{d + 0.5, 4.5}, {d + 3.5, 8.0}, {d + 0.5, 11.5}};
+        if (horizontal) {
+            p.drawPolyline(ponta, 3);
+        } else {
+            const QPointF deitada[] = {{ponta[0].y(), ponta[0].x()}, {ponta[1].y(), ponta[1].x()}, {ponta[2].y(), ponta[2].x()}};
+            p.drawPolyline(deitada, 3);
+        }
+    }
+    return QIcon(figura);
+}
+
 }  // namespace
 
 EstiloClassico::EstiloClassico() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+QIcon EstiloClassico::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const {
+    // Every menu bar asks for this icon when it is made; Qt's own is a picture file it reads by asking every
+    // picture plug-in whether it knows the file, a cost each program paid before its first window painted.
+    if (icone == SP_ToolBarHorizontalExtensionButton || icone == SP_ToolBarVerticalExtensionButton) {
+        const QPalette paleta = option ? option->palette : widget ? widget->palette() : QPalette();
+        return Divisas(icone == SP_ToolBarHorizontalExtensionButton, paleta.color(QPalette::ButtonText));
+    }
+    return QProxyStyle::standardIcon(icone, option, widget);
+}
 
 QRect EstiloClassico::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                                     const QWidget* widget) const {

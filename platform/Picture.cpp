@@ -35,6 +35,7 @@ std::optional<std::pair<QImage, QPoint>> ReadIconDirectory(const QByteArray& dat
     QBuffer buffer(&asIcon);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
+    reader.setAutoDetectImageFormat(false);
     int best = -1;
     int bestScore = 0;
     for (int i = 0; i < count; ++i) {
@@ -83,7 +84,7 @@ Picture Picture::FromData(const QByteArray& data, int iconSize) {
                                                                  : nullptr;
     if (!format) return {};
     // A GIF with a transparent colour keeps it as alpha, so it draws through its holes.
-    return FromImage(QImage::fromData(data, format));
+    return FromImage(ReadImage(data, format));
 }
 
 Picture Picture::Load(const QString& path, int iconSize) {
@@ -112,6 +113,32 @@ QImage Picture::Flattened(OleColor fill) const {
     QPainter p(&out);
     p.drawImage(0, 0, image_);
     return out;
+}
+
+QImage ReadImage(const QByteArray& data, const char* format) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QImage ResourceImage(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+std::vector<QImage> ResourceImages(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    std::vector<QImage> images;
+    for (QImage image; reader.read(&image);) {
+        images.push_back(image);
+        if (!reader.jumpToNextImage()) break;
+    }
+    return images;
 }
 
 QImage WithMaskColor(const QImage& image, OleColor mask) {

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <vector>
+
 #include "platform/Colors.h"
 
 namespace plat {
@@ -50,6 +52,14 @@ private:
     QImage image_;
     QPoint hotSpot_;
 };
+
+// A picture in the format named, read by that format's reader alone: asked to guess, Qt loads every picture
+// plug-in it has to ask each of them, a cost every program would pay before its first window paints.
+QImage ReadImage(const QByteArray& data, const char* format);
+// A picture built into the program (":/..."), in the format its extension names.
+QImage ResourceImage(const QString& path);
+// Every image of such a picture, or of a picture file: one, or each size an icon holds.
+std::vector<QImage> ResourceImages(const QString& path);
 
 // An ARGB32 copy of image in which every pixel of the colour mask is transparent (MaskColor, UseMaskColor).
 QImage WithMaskColor(const QImage& image, OleColor mask);

@@ -68,7 +68,7 @@ plat::Picture LerFigura(const ctl::PropertyBag& bag, const QString& chave, bool 
     if (v.metaType() != QMetaType::fromType<QByteArray>()) throw TiposIncompativeis();
     const QByteArray bytes = v.toByteArray();
     if (bytes.isEmpty()) return {};
-    const QImage imagem = QImage::fromData(bytes, "PNG");
+    const QImage imagem = plat::ReadImage(bytes, "png");
     if (imagem.isNull()) throw plat::Error(481, QStringLiteral("Figura inválida"));
     return plat::Picture::FromImage(imagem);
 }

@@ -1,4 +1,5 @@
 // The status bar's property page: navigator, panel fields, picture loading, copy, insert and delete.
+#include "platform/Picture.h"
 #include "statusbar/StatusBarPag.h"
 
 #include <QButtonGroup>
@@ -209,9 +210,9 @@ QWidget* StatusBarPag::MontarPaineis() {
     picPanel_->SetScaleMode(plat::PictureBox::vbPixels);
     picPanel_->SetAutoSize(true);
     cmdOpenDlg_ = Colocar(new QPushButton, figura, Twips(1170, 300, 435, 435), "cmdOpenDlg");
-    cmdOpenDlg_->setIcon(QIcon(QStringLiteral(":/statusbar/cmdOpenDlg.png")));
+    cmdOpenDlg_->setIcon(QPixmap::fromImage(plat::ResourceImage(QStringLiteral(":/statusbar/cmdOpenDlg.png"))));
     cmdDelPanelsPicture_ = Colocar(new QPushButton, figura, Twips(1170, 795, 435, 435), "cmdDelPanelsPicture");
-    cmdDelPanelsPicture_->setIcon(QIcon(QStringLiteral(":/statusbar/cmdDelPanelsPicture.png")));
+    cmdDelPanelsPicture_->setIcon(QPixmap::fromImage(plat::ResourceImage(QStringLiteral(":/statusbar/cmdDelPanelsPicture.png"))));
     optIconSize_[0] = Colocar(new QRadioButton(QStringLiteral(" Small Icon")), figura, QRect(11, 87, 100, 16), "optIconSize0");
     optIconSize_[1] = Colocar(new QRadioButton(QStringLiteral(" Large Icon")), figura, QRect(11, 104, 100, 16), "optIconSize1");
     for (QRadioButton* o : optIconSize_) o->setToolTip(QStringLiteral("Only used when loading icons !"));

@@ -57,7 +57,7 @@ const QStringList& ItensMenuInicial() {
 
 CacaRuvuzeze::CacaRuvuzeze(CPmodulo& modulo) : modulo_(modulo) {
     ctl::MolduraFixa(*this, QStringLiteral("CacaRuvuzeze"), TituloJanela(),
-                     QIcon(ctl::NomeRecurso(recursos::IconePrograma)));
+                     ctl::IconeDeRecurso(recursos::IconePrograma));
     CriarControles();
     CriarMenus();
     ganchos.FecharConfigurarTela = [this] { FecharDialogosEstilo(false); };
@@ -85,7 +85,7 @@ void CacaRuvuzeze::CriarControles() {
     Picture2 = NovaFigura(centro_, "Picture2");
     Picture2->SetAutoSize(true);
     Picture2->move(381, 40);
-    const QImage fundo(ctl::NomeRecurso(recursos::FundoPalavras));
+    const QImage fundo = ctl::ImagemDeRecurso(recursos::FundoPalavras);
     Picture2->SetPicture(fundo.isNull() ? plat::Picture() : plat::Picture::FromImage(fundo.convertToFormat(QImage::Format_RGB32)));
     if (fundo.isNull()) Picture2->resize(238, 340);
 

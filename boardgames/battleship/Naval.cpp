@@ -10,6 +10,7 @@
 #include "boardgames/battleship/assets/Recursos.h"
 #include "controls/Autor.h"
 #include "controls/JanelaPrincipal.h"
+#include "controls/Recurso.h"
 #include "controls/SomRecurso.h"
 #include "platform/Caminhos.h"
 #include "platform/Cp1252.h"
@@ -29,10 +30,7 @@ bool EhTeclaOculta(int KeyCode, int Shift) {
     return KeyCode == vbKeyF && Shift == (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
 }
 
-plat::Picture Figura(std::string_view caminho) {
-    const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
-    return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
-}
+plat::Picture Figura(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 // Sees the window's keys before its controls, as the form's key preview did.
 }  // namespace

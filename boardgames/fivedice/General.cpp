@@ -31,7 +31,6 @@ const plat::OleColor Vermelho = plat::RGB(255, 0, 0);
 const plat::OleColor Verde = plat::RGB(0, 128, 0);
 
 
-QImage Figura(std::string_view nome) { return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32); }
 
 plat::PictureBox* NovaCaixa(QWidget* pai, const QString& nome, QRect onde) {
     auto* caixa = new plat::PictureBox(pai);
@@ -72,14 +71,14 @@ frmGeneral::frmGeneral(GeneralModulo& modulo) : modulo_(modulo) {
 frmGeneral::~frmGeneral() = default;
 
 void frmGeneral::CarregarFiguras() {
-    Picture2 = Figura(recursos::DadosGrandes);
-    Picture4 = Figura(recursos::DadosPequenos);
-    Picture5 = Figura(recursos::DadosGirando);
-    Picture6 = Figura(recursos::Luzes);
-    Picture10 = Figura(recursos::Marcador);
-    Picture11 = Figura(recursos::DadosMedios);
-    FiguraEtiqueta = Figura(recursos::Etiqueta);
-    FiguraFolha = Figura(recursos::Folha);
+    Picture2 = ctl::ImagemOpacaDeRecurso(recursos::DadosGrandes);
+    Picture4 = ctl::ImagemOpacaDeRecurso(recursos::DadosPequenos);
+    Picture5 = ctl::ImagemOpacaDeRecurso(recursos::DadosGirando);
+    Picture6 = ctl::ImagemOpacaDeRecurso(recursos::Luzes);
+    Picture10 = ctl::ImagemOpacaDeRecurso(recursos::Marcador);
+    Picture11 = ctl::ImagemOpacaDeRecurso(recursos::DadosMedios);
+    FiguraEtiqueta = ctl::ImagemOpacaDeRecurso(recursos::Etiqueta);
+    FiguraFolha = ctl::ImagemOpacaDeRecurso(recursos::Folha);
 }
 
 void frmGeneral::CriarControles() {

@@ -26,10 +26,6 @@ constexpr int LarguraArea = 640;
 constexpr int AlturaArea = 443;
 
 
-// A picture from the resources as plain RGB pixels, for the raster copies.
-QImage Figura(std::string_view nome) {
-    return QImage(ctl::NomeRecurso(nome)).convertToFormat(QImage::Format_RGB32);
-}
 
 plat::PictureBox* NovaSuperficie(QWidget* pai, const char* nome) {
     auto* caixa = new plat::PictureBox(pai);
@@ -55,14 +51,14 @@ frmZudaro::frmZudaro(ZudaroModulo& modulo) : modulo_(modulo) {
 frmZudaro::~frmZudaro() = default;
 
 void frmZudaro::CarregarFiguras() {
-    Picture1 = Figura(recursos::Textura);
-    Picture2 = Figura(recursos::Pecas);
-    Picture3 = Figura(recursos::MascaraPeca);
-    Picture4 = Figura(recursos::PecasPequenas);
+    Picture1 = ctl::ImagemOpacaDeRecurso(recursos::Textura);
+    Picture2 = ctl::ImagemOpacaDeRecurso(recursos::Pecas);
+    Picture3 = ctl::ImagemOpacaDeRecurso(recursos::MascaraPeca);
+    Picture4 = ctl::ImagemOpacaDeRecurso(recursos::PecasPequenas);
     // The control is wider than the picture: its area from x = 272 keeps what the mill picture covers.
     Picture7 = QImage(3 * recursos::LarguraMoinho, recursos::AlturaMoinho, QImage::Format_RGB32);
     Picture7.fill(Qt::black);
-    const QImage moinho = Figura(recursos::Moinho);
+    const QImage moinho = ctl::ImagemOpacaDeRecurso(recursos::Moinho);
     plat::RasterCanvas(Picture7).BitBlt(0, 0, moinho.width(), moinho.height(), moinho, 0, 0, plat::SRCCOPY);
     Picture5 = QImage(431, 431, QImage::Format_RGB32);
     Picture5.fill(plat::ToQColor(plat::vbButtonFace));

@@ -69,7 +69,7 @@ ctl::PropertyBag DesenhoPeca() {
 }  // namespace
 
 frmSortilo::frmSortilo(SortiloModulo& modulo) : modulo_(modulo) {
-    ctl::MolduraFixa(*this, QStringLiteral("frmSortilo"), TituloPrograma, QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
+    ctl::MolduraFixa(*this, QStringLiteral("frmSortilo"), TituloPrograma, ctl::IconeDeRecurso(recursos::IconeArquivo));
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(1000);

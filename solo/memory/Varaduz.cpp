@@ -35,7 +35,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Jogo da Memó
 
 frmVaraduz::frmVaraduz(VaraduzModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
-    ctl::MolduraFixa(*this, QStringLiteral("frmVaraduz"), TituloJanela(), QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
+    ctl::MolduraFixa(*this, QStringLiteral("frmVaraduz"), TituloJanela(), ctl::IconeDeRecurso(recursos::IconeArquivo));
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(100);

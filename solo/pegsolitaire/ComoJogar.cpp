@@ -1,4 +1,5 @@
 // The how-to-play window.
+#include "controls/Recurso.h"
 #include "solo/pegsolitaire/ComoJogar.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ ComoJogar::ComoJogar(QWidget* owner) : QDialog(owner) {
     auto* figura = new QLabel(painel);
     figura->setObjectName(QStringLiteral("Image1"));
     const std::string_view nome = recursos::ComoJogar.nome;
-    figura->setPixmap(QPixmap(QString::fromLatin1(nome.data(), static_cast<qsizetype>(nome.size()))));
+    figura->setPixmap(ctl::PixmapDeRecurso(nome));
     figura->setAlignment(Qt::AlignTop);
 
     auto* texto = new QVBoxLayout;

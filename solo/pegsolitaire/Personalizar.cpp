@@ -1,4 +1,5 @@
 // The custom-board editor.
+#include "controls/Recurso.h"
 #include "solo/pegsolitaire/Personalizar.h"
 
 #include <QEvent>
@@ -29,7 +30,7 @@ const QString NomePadrao = QStringLiteral("Nome do Jogo");
 QToolButton* Botao(QWidget* pai, const char* nome, const recursos::Recurso& figura, const QString& dica, int x) {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(QString::fromLatin1(nome));
-    botao->setIcon(QIcon(QString::fromLatin1(figura.nome.data(), static_cast<qsizetype>(figura.nome.size()))));
+    botao->setIcon(ctl::IconeDeRecurso(figura.nome));
     botao->setIconSize(QSize(figura.largura, figura.altura));
     botao->setToolTip(dica);
     botao->setGeometry(x, 3, 25, 25);

@@ -1,4 +1,5 @@
 // The peg-solitaire main window: start-up, exit, drawing the board and its pegs, the clicks and the animation.
+#include "controls/Recurso.h"
 #include "solo/pegsolitaire/Pinolo.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,6 @@ constexpr int LarguraArea = 281;
 constexpr int AlturaArea = 274;
 constexpr int LadoQuadro = 22;
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
-
 plat::PictureBox* NovaCaixa(QWidget* pai, const char* nome, int largura, int altura) {
     auto* caixa = new plat::PictureBox(pai);
     caixa->setObjectName(QString::fromLatin1(nome));
@@ -49,7 +48,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPr
 
 Pinolo::Pinolo(PinoloModulo& modulo) : modulo_(modulo) {
     QIcon icone;
-    for (const recursos::Recurso& r : recursos::IconesJanela) icone.addFile(Nome(r.nome), QSize(r.largura, r.altura));
+    for (const recursos::Recurso& r : recursos::IconesJanela) icone.addPixmap(ctl::PixmapDeRecurso(r.nome));
     ctl::MolduraFixa(*this, QStringLiteral("Pinolo"), TituloJanela(), icone);
     CriarControles();
     CriarMenus();
@@ -66,7 +65,7 @@ void Pinolo::CriarControles() {
 
     Picture1 = NovaCaixa(this, "Picture1", recursos::Pedras.largura, recursos::Pedras.altura);
     Picture1->hide();
-    const QImage folha = QImage(Nome(recursos::Pedras.nome)).convertToFormat(QImage::Format_RGB32);
+    const QImage folha = ctl::ImagemOpacaDeRecurso(recursos::Pedras.nome);
     Picture1->hDC().BitBlt(0, 0, folha.width(), folha.height(), folha, 0, 0, plat::SRCCOPY);
 
     // Disabled in the original: clicks go through it to the board.

@@ -1,4 +1,5 @@
 // The main window's controls, menus, start-up and exit.
+#include "controls/Recurso.h"
 #include "solo/reversi/frmMain.h"
 
 #include <QAction>
@@ -20,12 +21,7 @@ namespace reversi {
 
 namespace {
 
-QString Nome(std::string_view n) { return QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())); }
-
-plat::Picture Figura(std::string_view caminho) {
-    const QImage imagem(Nome(caminho));
-    return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
-}
+plat::Picture Figura(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 }  // namespace
 
@@ -33,7 +29,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPr
 
 frmMain::frmMain(ReversiModulo& modulo) : modulo_(modulo) {
     ctl::MolduraFixa(*this, QStringLiteral("frmMain"), TituloJanela(),
-                     QIcon(Nome(recursos::IconePrograma)));
+                     ctl::IconeDeRecurso(recursos::IconePrograma));
     for (int i = 1; i <= 7; ++i) imgJogo[static_cast<std::size_t>(i)] = Figura(recursos::FigurasJogo[static_cast<std::size_t>(i)]);
     CriarControles();
     CriarMenus();

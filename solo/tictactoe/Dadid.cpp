@@ -1,4 +1,5 @@
 // The tic-tac-toe window: start-up, exit, the board's drawing, the clicks and the game's flow.
+#include "controls/Recurso.h"
 #include "solo/tictactoe/Dadid.h"
 
 #include <QCloseEvent>
@@ -27,7 +28,7 @@ constexpr int LadoTabuleiro = 289;
 constexpr int LadoCelula = 96;
 
 QCursor Ponteiro(const recursos::Recurso& r, Qt::CursorShape reserva) {
-    const QPixmap figura(QString::fromLatin1(r.nome.data(), static_cast<qsizetype>(r.nome.size())));
+    const QPixmap figura = ctl::PixmapDeRecurso(r.nome);
     if (figura.isNull()) return QCursor(reserva);
     return QCursor(figura, r.pontoX, r.pontoY);
 }
@@ -46,8 +47,7 @@ Dadid::Dadid(DadidModulo& modulo)
       cursorO_(Ponteiro(recursos::CursorO, Qt::CrossCursor)),
       cursorProibido_(Ponteiro(recursos::Icone101, Qt::ForbiddenCursor)) {
     QIcon icone;
-    for (const recursos::Recurso& r : recursos::IconesJanela)
-        icone.addFile(QString::fromLatin1(r.nome.data(), static_cast<qsizetype>(r.nome.size())), QSize(r.largura, r.altura));
+    for (const recursos::Recurso& r : recursos::IconesJanela) icone.addPixmap(ctl::PixmapDeRecurso(r.nome));
     ctl::MolduraFixa(*this, QStringLiteral("Dadid"), TituloJanela(), icone, ctl::SemMinimizar);
     CriarControles();
     CriarMenus();

@@ -20,11 +20,6 @@ namespace rodir {
 
 namespace {
 
-plat::Picture Figura(std::string_view caminho) {
-    const QImage imagem(QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size())));
-    return imagem.isNull() ? plat::Picture() : plat::Picture::FromImage(imagem);
-}
-
 plat::PictureBox* Caixa(QWidget* pai, const char* nome, QRect onde, plat::OleColor fundo) {
     auto* caixa = new plat::PictureBox(pai);
     caixa->setObjectName(QString::fromLatin1(nome));
@@ -48,15 +43,15 @@ ctl::JogoDePalavras Jogo() {
 
 Rodir::Rodir(ModuloRodir& modulo) : modulo_(modulo), jogo_(Jogo()) {
     ctl::MolduraFixa(*this, QStringLiteral("Rodir"), TituloJanela(),
-                     QIcon(ctl::NomeRecurso(recursos::Icone)));
-    Picture2 = Figura(recursos::Figuras);
-    Picture3 = Figura(recursos::Forca);
-    Picture4 = Figura(recursos::Enforcado);
-    Picture10 = Figura(recursos::Digitos);
-    picDica = Figura(recursos::Dica);
-    picDicaAberta = Figura(recursos::DicaAberta);
-    FiguraVenceu = Figura(recursos::Venceu);
-    for (size_t i = 0; i < Image3.size(); ++i) Image3[i] = Figura(recursos::Perdeu[i]);
+                     ctl::IconeDeRecurso(recursos::Icone));
+    Picture2 = ctl::FiguraDeRecurso(recursos::Figuras);
+    Picture3 = ctl::FiguraDeRecurso(recursos::Forca);
+    Picture4 = ctl::FiguraDeRecurso(recursos::Enforcado);
+    Picture10 = ctl::FiguraDeRecurso(recursos::Digitos);
+    picDica = ctl::FiguraDeRecurso(recursos::Dica);
+    picDicaAberta = ctl::FiguraDeRecurso(recursos::DicaAberta);
+    FiguraVenceu = ctl::FiguraDeRecurso(recursos::Venceu);
+    for (size_t i = 0; i < Image3.size(); ++i) Image3[i] = ctl::FiguraDeRecurso(recursos::Perdeu[i]);
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(1000);
@@ -86,12 +81,12 @@ void Rodir::CriarControles() {
         Picture6[static_cast<size_t>(i)]->setProperty("Index", i);
     }
     Picture5 = Caixa(Fundo, "Picture5", QRect(62, 167, 72, 72), plat::RGB(255, 255, 255));
-    Picture5->SetPicture(Figura(recursos::Urubu));
+    Picture5->SetPicture(ctl::FiguraDeRecurso(recursos::Urubu));
     Picture5->hide();
     connect(Picture5, &plat::PictureBox::MouseDown, this, &Rodir::Picture5_MouseDown);
 
     Picture8 = Caixa(Fundo, "Picture8", QRect(8, 400, 87, 33), plat::vbButtonFace);
-    const QImage ponteiro(QString::fromUtf8(recursos::Ponteiro.data(), qsizetype(recursos::Ponteiro.size())));
+    const QImage ponteiro = ctl::ImagemDeRecurso(recursos::Ponteiro);
     Picture8->setCursor(ponteiro.isNull() ? QCursor(Qt::PointingHandCursor)
                                           : QCursor(QPixmap::fromImage(ponteiro), 9, 2));
     connect(Picture8, &plat::PictureBox::Click, this, &Rodir::Picture8_Click);

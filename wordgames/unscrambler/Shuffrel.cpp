@@ -31,12 +31,10 @@ constexpr int TodosModificadores = plat::vbShiftMask | plat::vbCtrlMask | plat::
 // The seat keys, seat 0 to 4 from left to right.
 const QString TeclasAssentos = QStringLiteral("13579");
 
-QImage Imagem(std::string_view n) { return QImage(ctl::NomeRecurso(n)).convertToFormat(QImage::Format_RGB32); }
-
 // The window's ground: the sky colour with the clouds along the top.
 class Fundo : public QWidget {
 public:
-    explicit Fundo(QWidget* pai) : QWidget(pai), nuvens_(Imagem(recursos::Nuvens)) {}
+    explicit Fundo(QWidget* pai) : QWidget(pai), nuvens_(ctl::ImagemOpacaDeRecurso(recursos::Nuvens)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -60,11 +58,11 @@ void RotuloClicavel::mouseReleaseEvent(QMouseEvent* event) {
 
 frmShuffrel::frmShuffrel(ModuleShuffrel& modulo) : modulo_(modulo), jogo_(ctl::JogoDePalavras::Embaralhador()) {
     ctl::MolduraFixa(*this, QStringLiteral("frmShuffrel"), TituloJanela(),
-                     QIcon(ctl::NomeRecurso(recursos::IconeArquivo)));
-    for (size_t i = 0; i < imgSacos_.size(); ++i) imgSacos_[i] = plat::Picture::FromImage(Imagem(recursos::Sacos[i]));
-    for (size_t i = 0; i < imgAni_.size(); ++i) imgAni_[i] = plat::Picture::FromImage(Imagem(recursos::Voo[i]));
-    faixaDigitos_ = Imagem(recursos::Digitos);
-    trofeu_ = Imagem(recursos::Trofeu);
+                     ctl::IconeDeRecurso(recursos::IconeArquivo));
+    for (size_t i = 0; i < imgSacos_.size(); ++i) imgSacos_[i] = plat::Picture::FromImage(ctl::ImagemOpacaDeRecurso(recursos::Sacos[i]));
+    for (size_t i = 0; i < imgAni_.size(); ++i) imgAni_[i] = plat::Picture::FromImage(ctl::ImagemOpacaDeRecurso(recursos::Voo[i]));
+    faixaDigitos_ = ctl::ImagemOpacaDeRecurso(recursos::Digitos);
+    trofeu_ = ctl::ImagemOpacaDeRecurso(recursos::Trofeu);
     CriarControles();
     CriarMenus();
     Timer1.SetInterval(8000);
@@ -106,7 +104,7 @@ void frmShuffrel::CriarControles() {
 
     Image1 = new QLabel(fundo);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(ctl::NomeRecurso(recursos::Titulo)));
+    Image1->setPixmap(ctl::PixmapDeRecurso(recursos::Titulo));
     Image1->setGeometry(24, 36, 160, 22);
 
     lblPalavra = new RotuloClicavel(fundo);
@@ -123,7 +121,7 @@ void frmShuffrel::CriarControles() {
 
     imgDica = new QLabel(fundo);
     imgDica->setObjectName(QStringLiteral("imgDica"));
-    imgDica->setPixmap(QPixmap(ctl::NomeRecurso(recursos::BannerDica)));
+    imgDica->setPixmap(ctl::PixmapDeRecurso(recursos::BannerDica));
     imgDica->setGeometry(88, 59, 451, 44);
     imgDica->hide();
 
@@ -151,7 +149,7 @@ void frmShuffrel::CriarControles() {
 
         auto* botao = new RotuloClicavel(fundo);
         botao->setObjectName(QStringLiteral("imgBtn%1").arg(i));
-        botao->setPixmap(QPixmap::fromImage(Imagem(recursos::Botoes[static_cast<size_t>(i)])));
+        botao->setPixmap(QPixmap::fromImage(ctl::ImagemOpacaDeRecurso(recursos::Botoes[static_cast<size_t>(i)])));
         botao->setGeometry(52 + 128 * i, 400, 29, 30);
         botao->setCursor(Qt::PointingHandCursor);
         botao->setToolTip(QString::fromUtf8("Clique aqui se você sabe a palavra"));
