@@ -193,7 +193,7 @@ void Zadorira::LinhaDeComando() {
     if (shell.CommandLine().isEmpty()) {
         RegistrarDepoisDaPrimeiraPintura();
         if (modulo_.IniciarJogo)
-            menuArquivoNovo_Click();
+            DepoisDaPrimeiraPintura([this] { menuArquivoNovo_Click(); });
         else
             ExibirMenu();
         return;
@@ -205,15 +205,19 @@ void Zadorira::LinhaDeComando() {
         modulo_.ArquivoPersonalizado = modulo_.ArquivoAtual;
         modulo_.ArquivoAtual.clear();
         ExibirMenu();
-        menuEditarPersonalizado_Click();
+        DepoisDaPrimeiraPintura([this] { menuEditarPersonalizado_Click(); });
     } else if (final == QStringLiteral(".kwc")) {
-        AbrirKWC(modulo_, *this);
-        GravarRecentes();
+        DepoisDaPrimeiraPintura([this] {
+            AbrirKWC(modulo_, *this);
+            GravarRecentes();
+        });
     } else if (final == QStringLiteral(".pcb")) {
         ExibirMenu();
-        modulo_.Retorno = plat::MsgBox(
-            QStringLiteral("Utilize o menu 'Editar - Ruvuzeze - Importar' para importar o arquivo de palavras!"),
-            plat::vbInformation | plat::vbOKOnly, TituloPrograma);
+        DepoisDaPrimeiraPintura([this] {
+            modulo_.Retorno = plat::MsgBox(
+                QStringLiteral("Utilize o menu 'Editar - Ruvuzeze - Importar' para importar o arquivo de palavras!"),
+                plat::vbInformation | plat::vbOKOnly, TituloPrograma);
+        });
     }
 }
 
@@ -231,8 +235,13 @@ void Zadorira::RegistrarTiposDeArquivo() {
 
 // Registering writes files and starts the desktop's cache tools; a first start shows its window before that.
 void Zadorira::RegistrarDepoisDaPrimeiraPintura() {
-    // The watcher belongs to the board, so it goes with the window if the board is never painted.
-    plat::DepoisDaPrimeiraPintura(picJogo, [this] { RegistrarTiposDeArquivo(); });
+    DepoisDaPrimeiraPintura([this] { RegistrarTiposDeArquivo(); });
+}
+
+// A start-up step that reads, makes or asks waits for the window's first frame. The watcher belongs to the board,
+// so it goes with the window if the board is never painted; the steps keep their order.
+void Zadorira::DepoisDaPrimeiraPintura(std::function<void()> passo) {
+    plat::DepoisDaPrimeiraPintura(picJogo, std::move(passo));
 }
 
 // ---- Shut-down ----

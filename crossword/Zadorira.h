@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -192,6 +193,7 @@ private:
     // The file types, with their icons, once the window has painted its first frame.
     void RegistrarTiposDeArquivo();
     void RegistrarDepoisDaPrimeiraPintura();
+    void DepoisDaPrimeiraPintura(std::function<void()> passo);
     void Form_Unload(bool& Cancel);
     // The save question before replacing or closing a game; false when the command must end.
     bool PerguntarSalvar(const QString& titulo);

@@ -182,17 +182,17 @@ void frmDazove::Form_Load() {
     LimparTela();
     AtualizarMenus();
 
+    // Opening a game, registering and cutting a puzzle wait for the window's first frame.
     const QString arquivo = ModuloAssociar::ArquivoDaLinhaDeComando();
     if (!arquivo.isEmpty()) {
-        AbrirJogo(arquivo);
+        plat::DepoisDaPrimeiraPintura(this, [this, arquivo] { AbrirJogo(arquivo); });
         return;
     }
-    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
     plat::DepoisDaPrimeiraPintura(this, [programa = plat::Current().shell->ExecutablePath()] {
         ModuloAssociar::AssociarExtensao(QStringLiteral("qce"), QStringLiteral("Jogo do Redeze-deriru 3.0"), programa,
                                          QStringLiteral(":/ico/qce.png"), QStringLiteral(":/ico/Dazove.png"));
     });
-    NovoJogo();
+    plat::DepoisDaPrimeiraPintura(this, [this] { NovoJogo(); });
 }
 
 void frmDazove::DesenharMoldura() {

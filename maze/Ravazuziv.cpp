@@ -108,18 +108,23 @@ bool Ravazuziv::Form_Load() {
         move(area.center() - rect().center());
         show();
     }
+    // Reading a maze, registering and generating one wait for the window's first frame: it stands painted, and
+    // the wait window centres on it.
     if (!servicos.shell->CommandLine().isEmpty()) {
-        AbrirRavazuziv(ModuloAssociar::ArquivoDaLinhaDeComando());
-        CheckMenu();
+        plat::DepoisDaPrimeiraPintura(this, [this] {
+            AbrirRavazuziv(ModuloAssociar::ArquivoDaLinhaDeComando());
+            CheckMenu();
+        });
         return true;
     }
-    // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
     plat::DepoisDaPrimeiraPintura(this, [programa = servicos.shell->ExecutablePath()] {
         ModuloAssociar::AssociarExtensao(QStringLiteral("kwl"), QStringLiteral("Jogo do Ravazuziv 2.0"), programa,
                                          QStringLiteral(":/ico/kwl.png"), QStringLiteral(":/ico/Ravazuziv48.png"));
     });
-    Superficie->Refresh();
-    menuArquivoNovo_Click();
+    plat::DepoisDaPrimeiraPintura(this, [this] {
+        Superficie->Refresh();
+        menuArquivoNovo_Click();
+    });
     return true;
 }
 

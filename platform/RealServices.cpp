@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 #include <utility>
 
 #include "platform/ArquivosDoJogador.h"
@@ -97,26 +98,35 @@ private:
     QPointer<QWindow> janela_;
 };
 
-// Calls back once, from the event loop just after the first paint of the widget it watches, and then goes; it
-// belongs to the widget, so it goes with it too.
+// Calls back, from the event loop just after the first paint of the widget it watches, every action asked of that
+// widget until then, one after the other in the order asked; then it goes. It belongs to the widget, so it goes
+// with it too.
 class VigiaPrimeiraPintura : public QObject {
 public:
-    VigiaPrimeiraPintura(QWidget* vigiado, std::function<void()> acao) : QObject(vigiado), acao_(std::move(acao)) {
-        vigiado->installEventFilter(this);
+    static void Anotar(QWidget* vigiado, std::function<void()> acao) {
+        VigiaPrimeiraPintura* vigia = nullptr;
+        for (QObject* filho : vigiado->children())
+            if (auto* v = dynamic_cast<VigiaPrimeiraPintura*>(filho); v && !v->acoes_.empty()) vigia = v;
+        if (!vigia) vigia = new VigiaPrimeiraPintura(vigiado);
+        vigia->acoes_.push_back(std::move(acao));
     }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::Paint || !acao_) return false;
+        if (evento->type() != QEvent::Paint || acoes_.empty()) return false;
         objeto->removeEventFilter(this);
-        // After the paint has reached the screen, not inside it.
-        QTimer::singleShot(0, objeto, std::exchange(acao_, nullptr));
+        // After the paint has reached the screen, not inside it; an action that opens a modal window holds the
+        // next one until it is closed, as the calls written one after the other did.
+        QTimer::singleShot(0, objeto, [acoes = std::exchange(acoes_, {})] {
+            for (const auto& acao : acoes) acao();
+        });
         deleteLater();
         return false;
     }
 
 private:
-    std::function<void()> acao_;
+    explicit VigiaPrimeiraPintura(QWidget* vigiado) : QObject(vigiado) { vigiado->installEventFilter(this); }
+    std::vector<std::function<void()>> acoes_;
 };
 
 class RealPause : public Pause {
@@ -159,7 +169,7 @@ public:
             action();
             return;
         }
-        new VigiaPrimeiraPintura(widget, std::move(action));
+        VigiaPrimeiraPintura::Anotar(widget, std::move(action));
         // A widget already on the screen paints again only when asked.
         if (widget->isVisible()) widget->update();
     }

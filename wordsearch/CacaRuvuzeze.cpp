@@ -155,7 +155,8 @@ bool CacaRuvuzeze::Form_Load() {
 void CacaRuvuzeze::LinhaDeComando() {
     plat::Shell& shell = *plat::Current().shell;
     if (shell.CommandLine().isEmpty()) {
-        // Registering writes files and starts the desktop's cache tools; the window stands painted before that.
+        // Registering writes files and starts the desktop's cache tools; the window stands painted before that,
+        // and before the first puzzle is made.
         plat::DepoisDaPrimeiraPintura(this, [programa = shell.ExecutablePath()] {
             ModuloAssociar::AssociarExtensao(QStringLiteral("cpe"), QStringLiteral("Jogo do ") + TituloPrograma,
                                              programa, QStringLiteral(":/ico/cpe.png"), QStringLiteral(":/ico/Ruvuzeze.png"));
@@ -173,8 +174,11 @@ void CacaRuvuzeze::LinhaDeComando() {
         ExibirMenu();
         return;
     }
-    ganchos.AbrirCPE();
-    if (ganchos.GravarRecentes) ganchos.GravarRecentes();
+    // The game is read once the window stands painted.
+    plat::DepoisDaPrimeiraPintura(this, [this] {
+        ganchos.AbrirCPE();
+        if (ganchos.GravarRecentes) ganchos.GravarRecentes();
+    });
 }
 
 // ---- Shut-down ----

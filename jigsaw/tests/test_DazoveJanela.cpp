@@ -99,9 +99,10 @@ protected:
 TEST_F(Janela, StartsWithTheFirstPictureOfTheLevelAndRegistersTheFileType) {
     fakes.pause.holdAfterFirstPaint = true;
     Abrir();
-    EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
+    EXPECT_TRUE(modulo.ArquivoImagem.isEmpty()) << "nothing is cut before the first paint";
     EXPECT_TRUE(fakes.shell.ran.empty()) << "nothing is registered before the first paint";
     EXPECT_TRUE(Registrado());
+    EXPECT_EQ(modulo.ArquivoImagem, fakes.shell.programFolder + "/Medio/Baia.jpg");
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "qce"), QString());
     EXPECT_EQ(janela->windowTitle(), TituloPrograma);
     EXPECT_EQ(modulo.Colunas, 6);

@@ -297,9 +297,11 @@ TEST_F(JanelaRavazuziv, AFirstStartRegistersTheTypeWithItsIconAfterTheFirstPaint
     janela = std::make_unique<Ravazuziv>(modulo);
     ASSERT_TRUE(janela->Form_Load());
     EXPECT_TRUE(fakes.shell.ran.empty());
-    EXPECT_EQ(fakes.pause.afterFirstPaint, std::vector<QWidget*>{janela.get()});
+    EXPECT_FALSE(modulo.RavazuzivPronto) << "no maze is generated before the first paint";
+    EXPECT_EQ(fakes.pause.afterFirstPaint, std::vector<QWidget*>(2, janela.get()));
     fakes.pause.PaintWindows();
     EXPECT_EQ(plat::testing::FaltaNoRegistro(fakes.shell, "kwl"), QString());
+    EXPECT_TRUE(modulo.RavazuzivPronto);
 }
 
 }  // namespace

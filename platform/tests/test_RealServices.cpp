@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLibrary>
 #include <QMessageBox>
@@ -173,6 +174,27 @@ TEST(RealPause, AfterFirstPaintRunsOnceFromTheLoopAfterThePaint) {
     bool semJanela = false;
     pausa.AfterFirstPaint(nullptr, [&] { semJanela = true; });
     EXPECT_TRUE(semJanela) << "nothing to wait for";
+}
+
+// Start-up steps left for after the first frame keep their order, and one that runs a modal loop (a dialog)
+// holds the next until it returns, as the steps did written one after the other.
+TEST(RealPause, AfterFirstPaintKeepsTheOrderOfTheSteps) {
+    plat::Pause& pausa = plat::RealPauseService();
+    QStringList ordem;
+    QWidget janela;
+    janela.resize(80, 60);
+    pausa.AfterFirstPaint(&janela, [&] {
+        ordem << "registrar";
+        QEventLoop modal;  // what a dialog's own loop does to the queue
+        QTimer::singleShot(0, &modal, &QEventLoop::quit);
+        modal.exec();
+        ordem << "registrado";
+    });
+    pausa.AfterFirstPaint(&janela, [&] { ordem << "novo jogo"; });
+    pausa.AfterFirstPaint(&janela, [&] { ordem << "dica"; });
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ordem.size() == 4; }));
+    EXPECT_EQ(ordem, QStringList({"registrar", "registrado", "novo jogo", "dica"}));
 }
 
 TEST(RealServices, AMessageBoxIsWideEnoughForItsTitle) {

@@ -144,8 +144,11 @@ void Rodir::Form_Load() {
     Timer1.SetEnabled(false);
     modulo_.JogoIniciado = false;
     if (!ctl::LerCFG(modulo_, jogo_)) return;
-    CriarJogo();
-    modulo_.BloqueioTeclas = Agora();
+    // The word file is read and the first game set up once the window stands painted.
+    plat::DepoisDaPrimeiraPintura(this, [this] {
+        CriarJogo();
+        modulo_.BloqueioTeclas = Agora();
+    });
     adjustSize();
     ctl::FixarJanela(*this, sizeHint());
     if (maximizada_) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include "controls/NovoJogo.h"
 
@@ -167,6 +168,7 @@ TEST_F(JanelaRodir, TheWinAnimationLeavesTheTurnClockWhereItWas) {
     const plat::Services falsos = plat::Install(reais);
     {
         Abrir({"CASA"}, {"Ana"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modulo.JogoIniciado; })) << "the game is set up after the first paint";
         ASSERT_TRUE(janela->Timer1.Enabled());
         const int segundos = modulo.TempoRestante;
         QElapsedTimer decorrido;
@@ -409,3 +411,21 @@ TEST(LojaDeConfiguracoes, AStoreThatCannotBeReadOrWrittenIsSaidOnceAndTheProgram
         EXPECT_TRUE(janela.close());
     }, QStringLiteral("Ocorreu um erro inesperado!"), true});
 }
+
+namespace rodir::teste {
+namespace {
+
+// The window stands painted before the word file is read and the first game set up.
+TEST_F(JanelaRodir, TheFirstGameIsSetUpAfterTheFirstPaint) {
+    fakes.pause.holdAfterFirstPaint = true;
+    Abrir({"CASA"}, {"Ana"});
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_FALSE(modulo.JogoIniciado);
+    EXPECT_FALSE(janela->Timer1.Enabled());
+    fakes.pause.PaintWindows();
+    EXPECT_TRUE(modulo.JogoIniciado);
+    EXPECT_EQ(modulo.RuvuzezEorteada, "CASA");
+}
+
+}  // namespace
+}  // namespace rodir::teste
