@@ -134,10 +134,8 @@ QList<QPair<int, QByteArray>> IconesPng(const QString& figura) {
         for (const QImage& d : desenhadas)
             if (imagem.isNull() && d.size() == QSize(lado, lado)) imagem = d;
         if (imagem.isNull()) imagem = grande.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!imagem.save(&buffer, "PNG")) return {};
+        const QByteArray png = plat::EncodePng(imagem);
+        if (png.isEmpty()) return {};
         icones << qMakePair(lado, png);
     }
     return icones;

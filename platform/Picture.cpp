@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -139,6 +140,58 @@ std::vector<QImage> ResourceImages(const QString& path) {
         if (!reader.jumpToNextImage()) break;
     }
     return images;
+}
+
+namespace {
+
+quint32 Crc32(const QByteArray& bytes) {
+    static const auto tabela = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char b : bytes) c = tabela[(c ^ static_cast<quint8>(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void BigEndian32(QByteArray& out, quint32 v) {
+    for (const int shift : {24, 16, 8, 0}) out.append(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void Chunk(QByteArray& out, const char* type, const QByteArray& data) {
+    BigEndian32(out, static_cast<quint32>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out += typed;
+    BigEndian32(out, Crc32(typed));
+}
+
+}  // namespace
+
+QByteArray EncodePng(const QImage& image) {
+    if (image.isNull()) return {};
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgba = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bytesPerRow = rgba.width() * (alpha ? 4 : 3);
+    QByteArray rows;
+    rows.reserve((bytesPerRow + 1) * rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows.append('\0');  // no filter
+        rows.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), bytesPerRow);
+    }
+    QByteArray header;
+    BigEndian32(header, static_cast<quint32>(rgba.width()));
+    BigEndian32(header, static_cast<quint32>(rgba.height()));
+    header.append(char(8)).append(char(alpha ? 6 : 2)).append(char(0)).append(char(0)).append(char(0));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    Chunk(png, "IHDR", header);
+    Chunk(png, "IDAT", qCompress(rows, 9).mid(4));  // a zlib stream, without Qt's length in front
+    Chunk(png, "IEND", {});
+    return png;
 }
 
 QImage WithMaskColor(const QImage& image, OleColor mask) {

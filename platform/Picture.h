@@ -61,6 +61,10 @@ QImage ResourceImage(const QString& path);
 // Every image of such a picture, or of a picture file: one, or each size an icon holds.
 std::vector<QImage> ResourceImages(const QString& path);
 
+// The picture as PNG bytes (8-bit RGBA, or RGB when it is opaque), written here for the same reason: Qt's writer
+// too loads every picture plug-in first.
+QByteArray EncodePng(const QImage& image);
+
 // An ARGB32 copy of image in which every pixel of the colour mask is transparent (MaskColor, UseMaskColor).
 QImage WithMaskColor(const QImage& image, OleColor mask);
 

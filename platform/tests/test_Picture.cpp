@@ -214,3 +214,57 @@ TEST(Picture, DamagedFilesNeverCrashTheReader) {
             EXPECT_EQ(p.IsNull(), p.Image().isNull());
         }
 }
+
+// The PNG writer's bytes read back to the same pixels through Qt's own reader, with transparency and without.
+TEST(Picture, PngWrittenHereReadsBackTheSame) {
+    QImage transparente(5, 3, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    transparente.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    transparente.setPixel(4, 2, qRgba(0, 0, 255, 128));
+    QImage opaca(7, 2, QImage::Format_RGB32);
+    opaca.fill(qRgb(10, 200, 30));
+    opaca.setPixel(6, 1, qRgb(1, 2, 3));
+    QImage umPonto(1, 1, QImage::Format_RGB32);
+    umPonto.fill(qRgb(255, 255, 255));
+    for (const QImage& imagem : {transparente, opaca, umPonto}) {
+        SCOPED_TRACE(imagem.width());
+        const QByteArray png = EncodePng(imagem);
+        QImage lida;
+        ASSERT_TRUE(lida.loadFromData(png, "PNG"));
+        EXPECT_EQ(lida.hasAlphaChannel(), imagem.hasAlphaChannel());
+        EXPECT_EQ(lida.convertToFormat(QImage::Format_ARGB32), imagem.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(ReadImage(png, "png").convertToFormat(QImage::Format_ARGB32), imagem.convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_TRUE(EncodePng(QImage()).isEmpty());
+}
+
+// Every size an icon file holds, each read by the icon reader alone; a missing file gives none.
+TEST(Picture, EveryImageOfAnIconFile) {
+    QTemporaryDir dir;
+    QImage a(16, 16, QImage::Format_ARGB32), b(32, 32, QImage::Format_ARGB32);
+    a.fill(qRgba(255, 0, 0, 255));
+    b.fill(qRgba(0, 255, 0, 255));
+    const QByteArray umaSo = Encoded(a, "ICO");
+    const QString caminho = Write(dir, "Um.ico", umaSo);
+    ASSERT_EQ(ResourceImages(caminho).size(), 1u);
+    EXPECT_EQ(ResourceImages(caminho)[0].size(), QSize(16, 16));
+    EXPECT_EQ(ResourceImage(caminho).pixel(3, 3), qRgba(255, 0, 0, 255));
+    // Two images: the directory lists both, each entry pointing at its own data.
+    const QByteArray outra = Encoded(b, "ICO");
+    QByteArray duas("\0\0\1\0\2\0", 6);
+    const int inicio = 6 + 2 * 16;
+    QByteArray entradaA = umaSo.mid(6, 16), entradaB = outra.mid(6, 16);
+    const QByteArray dadosA = umaSo.mid(6 + 16), dadosB = outra.mid(6 + 16);
+    const auto apontar = [](QByteArray& entrada, int onde) {
+        for (int i = 0; i < 4; ++i) entrada[12 + i] = static_cast<char>((onde >> (8 * i)) & 0xFF);
+    };
+    apontar(entradaA, inicio);
+    apontar(entradaB, inicio + static_cast<int>(dadosA.size()));
+    duas += entradaA + entradaB + dadosA + dadosB;
+    const std::vector<QImage> lidas = ResourceImages(Write(dir, "Duas.ico", duas));
+    ASSERT_EQ(lidas.size(), 2u);
+    EXPECT_EQ(lidas[0].size(), QSize(16, 16));
+    EXPECT_EQ(lidas[1].size(), QSize(32, 32));
+    EXPECT_TRUE(ResourceImages(dir.filePath("Sumiu.png")).empty());
+    EXPECT_TRUE(ResourceImage(dir.filePath("Sumiu.png")).isNull());
+}
