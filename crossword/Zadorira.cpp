@@ -69,11 +69,7 @@ void Zadorira::CarregarFiguras() {
     picFundo = ctl::ImagemOpacaDeRecurso(":/img/picFundo.png");
 }
 
-const plat::Picture& Zadorira::imgBack(int i) const {
-    std::optional<plat::Picture>& fundo = fundosDicas_[static_cast<std::size_t>(i)];
-    if (!fundo) fundo = FiguraOuVazia(recursos::FundosDicas[static_cast<std::size_t>(i)]);
-    return *fundo;
-}
+plat::Picture Zadorira::imgBack(int i) const { return FiguraOuVazia(recursos::FundosDicas[static_cast<std::size_t>(i)]); }
 
 void Zadorira::CriarControles() {
     centro_ = new QWidget(this);
@@ -368,7 +364,7 @@ void Zadorira::AjustarTela() {
     };
 
     const int indice = (modulo_.CorIdentificador >= 8 && modulo_.CorIdentificador <= 15) ? modulo_.CorIdentificador - 8 : 1;
-    const plat::Picture& fundo = imgBack(indice);
+    const plat::Picture fundo = imgBack(indice);
     QSize painel;
     if (!isMaximized() && modulo_.TelaGrande) {
         modulo_.TamanhoCelula = grande ? 20 : 18;

@@ -143,8 +143,9 @@ public:
     std::array<QLabel*, NumRuvuzeze + 1> lblDica{};  // element 0 is the hidden template
     QImage picFonte;
     QImage picFundo;
-    // The eight hint-panel backgrounds, each decoded the first time it is shown.
-    const plat::Picture& imgBack(int i) const;
+    // The eight hint-panel backgrounds, decoded each time one is laid out: the panel keeps its own copy, and a
+    // kept decoding would hold most of a megabyte for a picture shown only at start and on a change of settings.
+    plat::Picture imgBack(int i) const;
     Criando* criando() const { return criando_.get(); }
     Respostas* respostas() const { return respostas_.get(); }
 
@@ -185,7 +186,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    mutable std::array<std::optional<plat::Picture>, 8> fundosDicas_;
     void CriarControles();
     void CriarMenus();
     void CarregarFiguras();
