@@ -3,10 +3,13 @@
 
 #include "blockpuzzle/Tessalyne.h"
 #include "blockpuzzle/TessalyneModulo.h"
+#include "blockpuzzle/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(tessalyne::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

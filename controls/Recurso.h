@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <string_view>
@@ -16,6 +17,14 @@ namespace ctl {
 
 inline QString NomeRecurso(std::string_view caminho) {
     return QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size()));
+}
+
+// The pictures a program's start-up reads, decoded on another thread while the application is being built
+// (plat::DecodeResourcesAhead): the first thing its main does.
+inline void AnteciparFiguras(std::span<const std::string_view> caminhos) {
+    QStringList nomes;
+    for (std::string_view caminho : caminhos) nomes << NomeRecurso(caminho);
+    plat::DecodeResourcesAhead(nomes);
 }
 
 // A picture of the program's resources, read only by the reader its extension names; a missing one is null.

@@ -1,12 +1,15 @@
 // Zadorira, the crossword: starts the main window with the real services.
 #include <QApplication>
 
+#include "controls/Recurso.h"
 #include "crossword/Zadorira.h"
 #include "crossword/ZadoriraModulo.h"
+#include "crossword/assets/Recursos.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(zadorira::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

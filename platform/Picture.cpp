@@ -2,16 +2,24 @@
 #include "platform/Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/ArquivoPequeno.h"
 #include "platform/Services.h"
@@ -125,10 +133,115 @@ QImage ReadImage(const QByteArray& data, const char* format) {
     return reader.read();
 }
 
-QImage ResourceImage(const QString& path) {
+namespace {
+
+QImage DecodeResource(const QString& path) {
     QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+// The pictures a start-up decodes ahead: each waits, is being decoded by one side, is ready, or was handed over.
+class DecodingAhead {
+public:
+    ~DecodingAhead() {
+        Drop();
+        if (worker_.joinable()) worker_.join();
+    }
+
+    void Start(const QStringList& paths) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (worker_.joinable()) return;
+        for (const QString& path : paths) pictures_.push_back({path, State::Waiting, {}});
+        // A first reader builds Qt's list of picture plug-ins, which reads the application's library paths: here,
+        // before the thread starts and the application is built, not in the thread while it is being built.
+        QImage dot(1, 1, QImage::Format_RGB32);
+        dot.fill(Qt::white);
+        ReadImage(EncodePng(dot), "png");
+        worker_ = std::thread([this] { Work(); });
+    }
+
+    std::optional<QImage> Take(const QString& path) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        auto it = std::find_if(pictures_.begin(), pictures_.end(),
+                               [&](const Entry& e) { return e.path == path && e.state != State::Taken; });
+        if (it == pictures_.end()) return std::nullopt;
+        DropOnceTheLoopRuns();
+        if (it->state == State::Waiting) {
+            // The thread has not come to it: decoding it here is sooner than waiting.
+            it->state = State::Taken;
+            lock.unlock();
+            return DecodeResource(path);
+        }
+        ready_.wait(lock, [&] { return it->state != State::Decoding; });
+        const bool ready = it->state == State::Ready;
+        it->state = State::Taken;
+        if (ready) return std::exchange(it->image, QImage());
+        lock.unlock();
+        return DecodeResource(path);
+    }
+
+private:
+    enum class State { Waiting, Decoding, Ready, Taken };
+    struct Entry {
+        QString path;
+        State state;
+        QImage image;
+    };
+
+    void Work() {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            auto it = std::find_if(pictures_.begin(), pictures_.end(), [](const Entry& e) { return e.state == State::Waiting; });
+            if (it == pictures_.end()) return;
+            it->state = State::Decoding;
+            const QString path = it->path;
+            lock.unlock();
+            QImage image = DecodeResource(path);
+            lock.lock();
+            it->state = dropped_ ? State::Taken : State::Ready;
+            if (!dropped_) it->image = std::move(image);
+            ready_.notify_all();
+        }
+    }
+
+    // Pictures no start-up step claimed before the loop would otherwise stay decoded for the whole run.
+    void DropOnceTheLoopRuns() {
+        if (dropScheduled_ || !QCoreApplication::instance()) return;
+        dropScheduled_ = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [this] { Drop(); });
+    }
+
+    void Drop() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped_ = true;  // what the thread is decoding now goes too
+        for (Entry& e : pictures_) {
+            if (e.state == State::Decoding) continue;
+            e.state = State::Taken;
+            e.image = QImage();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Entry> pictures_;  // a deque: the entries stay where they are while the thread holds one
+    std::thread worker_;
+    bool dropScheduled_ = false;
+    bool dropped_ = false;
+};
+
+DecodingAhead& Ahead() {
+    static DecodingAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+void DecodeResourcesAhead(const QStringList& paths) { Ahead().Start(paths); }
+
+QImage ResourceImage(const QString& path) {
+    if (std::optional<QImage> ahead = Ahead().Take(path)) return *ahead;
+    return DecodeResource(path);
 }
 
 std::vector<QImage> ResourceImages(const QString& path) {

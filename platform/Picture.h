@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -58,6 +59,11 @@ private:
 QImage ReadImage(const QByteArray& data, const char* format);
 // A picture built into the program (":/..."), in the format its extension names.
 QImage ResourceImage(const QString& path);
+// Starts decoding the pictures a start-up reads, on a thread of their own, while the application and its first
+// window are being built: ResourceImage then hands each over, or decodes it itself when the thread has not come
+// to it yet. Call it first thing in main, before the application object (nothing here needs one); what is still
+// unclaimed when the message loop first runs is dropped.
+void DecodeResourcesAhead(const QStringList& paths);
 // Every image of such a picture, or of a picture file: one, or each size an icon holds.
 std::vector<QImage> ResourceImages(const QString& path);
 

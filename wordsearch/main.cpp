@@ -1,6 +1,7 @@
 // Ruvuzeze, the word search: starts the main window with the real services.
 #include <QApplication>
 
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
@@ -9,8 +10,10 @@
 #include "wordsearch/EditarRuvuzeze.h"
 #include "wordsearch/NovoRuvuzeze.h"
 #include "wordsearch/SalvosRuvuzeze.h"
+#include "wordsearch/assets/Recursos.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(ruvuzeze::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -56,4 +56,22 @@ inline constexpr std::array Todos = {Cursores[0], Cursores[1], Cursores[2], Curs
                                      Cursores[5], Cursores[6], IconesJanela[0], IconesJanela[1], IconeTSY, Seta,
                                      Cadeado, DigitosGrandes, DigitosPequenos, Simbolos, Mascaras, FiguraAjuda};
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 14> FigurasDaAbertura = {
+    ":/controls/Mao.png",
+    ":/img/Seta.png",
+    ":/img/Mascaras.png",
+    ":/img/Simbolos.png",
+    ":/img/Cadeado.png",
+    ":/img/DigitosGrandes.png",
+    ":/img/DigitosPequenos.png",
+    ":/cur/11.png",
+    ":/cur/21.png",
+    ":/cur/22.png",
+    ":/cur/31.png",
+    ":/cur/32.png",
+    ":/cur/33.png",
+    ":/cur/34.png",
+};
+
 }  // namespace tessalyne::recursos

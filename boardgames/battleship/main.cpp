@@ -2,10 +2,13 @@
 #include <QApplication>
 
 #include "boardgames/battleship/Naval.h"
+#include "boardgames/battleship/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(naval::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -3,10 +3,13 @@
 
 #include "boardgames/fivedice/General.h"
 #include "boardgames/fivedice/GeneralModulo.h"
+#include "boardgames/fivedice/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(general::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

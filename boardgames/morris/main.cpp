@@ -3,10 +3,13 @@
 
 #include "boardgames/morris/Zudaro.h"
 #include "boardgames/morris/ZudaroModulo.h"
+#include "boardgames/morris/assets/Recursos.h"
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(zudaro::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

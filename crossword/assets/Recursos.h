@@ -103,4 +103,13 @@ inline constexpr std::array Todos = {
     Recurso{":/ico/pcb.ico", Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 5> FigurasDaAbertura = {
+    ":/ico/Zadorira.png",
+    ":/img/picFonte.png",
+    ":/img/picFundo.png",
+    ":/img/imgBack1.png",
+    ":/img/picJogoGrande.png",
+};
+
 }  // namespace zadorira::recursos

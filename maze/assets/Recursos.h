@@ -58,4 +58,19 @@ inline constexpr std::array Todos = {
     Recurso{IconeKWL, Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 11> FigurasDaAbertura = {
+    Torneira,
+    Marcador,
+    Respingo,
+    ":/img/Sombra1.png",
+    ":/img/Sombra2.png",
+    ":/img/Sombra3.png",
+    Cronometro,
+    CronometroCinza,
+    Abacaxi,
+    Maca,
+    Trofeu,
+};
+
 }  // namespace ravazuziv::recursos

@@ -1,12 +1,15 @@
 // Pinolo, peg solitaire: starts the main window with the real services.
 #include <QApplication>
 
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "solo/pegsolitaire/Pinolo.h"
 #include "solo/pegsolitaire/PinoloModulo.h"
+#include "solo/pegsolitaire/assets/Recursos.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(pinolo::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

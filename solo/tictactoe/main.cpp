@@ -3,12 +3,15 @@
 
 #include <memory>
 
+#include "controls/Recurso.h"
 #include "platform/Application.h"
 #include "platform/Services.h"
 #include "solo/tictactoe/Dadid.h"
 #include "solo/tictactoe/DadidModulo.h"
+#include "solo/tictactoe/assets/Recursos.h"
 
 int main(int argc, char** argv) {
+    ctl::AnteciparFiguras(dadid::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

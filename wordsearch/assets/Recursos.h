@@ -45,4 +45,9 @@ inline constexpr std::array Todos = {
     Recurso{IconeDocumentoArquivo, Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 1> FigurasDaAbertura = {
+    FundoPalavras,
+};
+
 }  // namespace ruvuzeze::recursos

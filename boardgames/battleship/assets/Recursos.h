@@ -55,4 +55,14 @@ inline constexpr std::array Todos = {
     Recurso{IconeArquivo, Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 6> FigurasDaAbertura = {
+    IconePrograma,
+    FiguraNavios,
+    FiguraOndas,
+    FiguraCaveira,
+    FiguraMascara,
+    FiguraBandeira,
+};
+
 }  // namespace naval::recursos

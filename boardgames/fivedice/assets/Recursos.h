@@ -55,4 +55,16 @@ inline constexpr std::array Todos = {
     Recurso{Icones[2], Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 8> FigurasDaAbertura = {
+    DadosGrandes,
+    DadosPequenos,
+    DadosGirando,
+    Luzes,
+    Marcador,
+    DadosMedios,
+    Etiqueta,
+    Folha,
+};
+
 }  // namespace general::recursos

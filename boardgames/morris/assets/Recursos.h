@@ -45,4 +45,13 @@ inline constexpr std::array Todos = {
     Recurso{Icones[2], Tipo::Icone, 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 5> FigurasDaAbertura = {
+    Textura,
+    Pecas,
+    MascaraPeca,
+    PecasPequenas,
+    Moinho,
+};
+
 }  // namespace zudaro::recursos

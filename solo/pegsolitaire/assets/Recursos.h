@@ -32,4 +32,9 @@ inline constexpr std::array Figuras = {Pedras, Novo, Salvar, Excluir, ComoJogar,
 // The default custom boards ("CUSTOM" 101): 460 bytes, built from dados/Padroes.txt.
 inline constexpr std::string_view Padroes = ":/custom/101";
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 1> FigurasDaAbertura = {
+    ":/img/Pedras.png",
+};
+
 }  // namespace pinolo::recursos

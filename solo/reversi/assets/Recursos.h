@@ -32,4 +32,16 @@ inline constexpr std::array Todos = {
     Recurso{":/ico/Reversi.png", 48, 48},
 };
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 8> FigurasDaAbertura = {
+    ":/img/imgJogo1.png",
+    ":/img/imgJogo2.png",
+    ":/img/imgJogo3.png",
+    ":/img/imgJogo4.png",
+    ":/img/imgJogo5.png",
+    ":/img/imgJogo6.png",
+    ":/img/imgJogo7.png",
+    ":/controls/Mao.png",
+};
+
 }  // namespace reversi::recursos

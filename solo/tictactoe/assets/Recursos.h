@@ -31,4 +31,11 @@ inline constexpr std::array<Recurso, 3> IconesJanela = {{
 
 inline constexpr std::array Todos = {CursorX, CursorO, Icone101, IconesJanela[0], IconesJanela[1], IconesJanela[2]};
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 3> FigurasDaAbertura = {
+    ":/cur/X.png",
+    ":/cur/O.png",
+    ":/ico/101.png",
+};
+
 }  // namespace dadid::recursos

@@ -39,4 +39,19 @@ inline constexpr std::array<Recurso, 12> Todos = {{
     {Icone, 48, 48},
 }};
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 11> FigurasDaAbertura = {
+    Figuras,
+    Forca,
+    Enforcado,
+    Digitos,
+    Dica,
+    DicaAberta,
+    Venceu,
+    ":/img/Perdeu0.png",
+    ":/img/Perdeu1.png",
+    Urubu,
+    Ponteiro,
+};
+
 }  // namespace rodir::recursos

@@ -38,4 +38,28 @@ inline constexpr std::string_view Trofeu = ":/img/Trofeu.png";
 inline constexpr std::string_view IconePrograma = ":/ico/Shuffrel.png";
 inline constexpr std::string_view IconeArquivo = ":/ico/Shuffrel.ico";
 
+// The pictures the start-up reads before the first frame, decoded ahead while the application is being built.
+inline constexpr std::array<std::string_view, 20> FigurasDaAbertura = {
+    ":/img/Sacos0.png",
+    ":/img/Sacos1.png",
+    ":/img/Sacos2.png",
+    ":/img/Sacos3.png",
+    ":/img/Voo0.png",
+    ":/img/Voo1.png",
+    ":/img/Voo2.png",
+    ":/img/Voo3.png",
+    ":/img/Voo4.png",
+    ":/img/Voo5.png",
+    Digitos,
+    Trofeu,
+    Nuvens,
+    Titulo,
+    BannerDica,
+    ":/img/Botao1.png",
+    ":/img/Botao3.png",
+    ":/img/Botao5.png",
+    ":/img/Botao7.png",
+    ":/img/Botao9.png",
+};
+
 }  // namespace shuffrel::recursos
