@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Application.h"
 #include "platform/Picture.h"
 
 namespace ctl {
@@ -19,11 +20,14 @@ inline QString NomeRecurso(std::string_view caminho) {
     return QString::fromUtf8(caminho.data(), static_cast<qsizetype>(caminho.size()));
 }
 
-// The pictures a program's start-up reads, decoded on another thread while the application is being built
-// (plat::DecodeResourcesAhead): the first thing its main does.
-inline void AnteciparFiguras(std::span<const std::string_view> caminhos) {
+// The first thing a program's main does: starts reading the font configuration (plat::ReadFontConfigurationAhead)
+// and decoding the pictures its start-up reads (plat::DecodeResourcesAhead), each on a thread of its own, while
+// the application and its first window are being built.
+inline void AnteciparAbertura(std::span<const std::string_view> figuras = {}) {
+    plat::ReadFontConfigurationAhead();
+    if (figuras.empty()) return;
     QStringList nomes;
-    for (std::string_view caminho : caminhos) nomes << NomeRecurso(caminho);
+    for (std::string_view figura : figuras) nomes << NomeRecurso(figura);
     plat::DecodeResourcesAhead(nomes);
 }
 

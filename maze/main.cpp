@@ -9,7 +9,7 @@
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(ravazuziv::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(ravazuziv::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -1,6 +1,7 @@
 // Start-up of every program: fonts, language and the real services.
 #include "platform/Application.h"
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 
 #include "platform/EstiloClassico.h"
 
+#include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace plat {
@@ -28,6 +31,15 @@ const std::pair<const char*, const char*> kSubstituicoes[] = {
 };
 
 }  // namespace
+
+void ReadFontConfigurationAhead() {
+    static std::thread leitura;
+    if (leitura.joinable()) return;
+    leitura = std::thread([] { FcInit(); });
+    std::atexit([] {
+        if (leitura.joinable()) leitura.join();
+    });
+}
 
 void InstallFontSubstitutions() {
     // Metric twins keep text the same width as the layouts were designed for, on every machine.

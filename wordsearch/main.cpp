@@ -13,7 +13,7 @@
 #include "wordsearch/assets/Recursos.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(ruvuzeze::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(ruvuzeze::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -8,7 +8,7 @@
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(naval::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(naval::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

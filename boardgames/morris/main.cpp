@@ -9,7 +9,7 @@
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(zudaro::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(zudaro::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

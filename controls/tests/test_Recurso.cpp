@@ -25,7 +25,7 @@ TEST(Recurso, PicturesDecodedAheadAreTheSameAsThoseReadHere) {
     std::array<std::string_view, 21> antes{};
     for (std::size_t i = 0; i + 1 < antes.size(); ++i) antes[i] = i % 2 ? ":/controls/Mao.png" : ":/controls/Autor.png";
     antes.back() = ":/controls/Sumiu.png";
-    ctl::AnteciparFiguras(antes);
+    ctl::AnteciparAbertura(antes);
 
     const QImage mao = Direta(":/controls/Mao.png"), autor = Direta(":/controls/Autor.png");
     ASSERT_FALSE(mao.isNull());

@@ -9,7 +9,7 @@
 #include "solo/pegsolitaire/assets/Recursos.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(pinolo::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(pinolo::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

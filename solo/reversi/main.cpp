@@ -9,7 +9,7 @@
 #include "solo/reversi/frmMain.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(reversi::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(reversi::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -11,7 +11,7 @@
 #include "solo/tictactoe/assets/Recursos.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(dadid::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(dadid::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -8,7 +8,7 @@
 #include "wordgames/hangman/assets/Recursos.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(rodir::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(rodir::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);

@@ -8,7 +8,7 @@
 #include "wordgames/unscrambler/assets/Recursos.h"
 
 int main(int argc, char** argv) {
-    ctl::AnteciparFiguras(shuffrel::recursos::FigurasDaAbertura);
+    ctl::AnteciparAbertura(shuffrel::recursos::FigurasDaAbertura);
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);
