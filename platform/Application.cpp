@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -29,6 +30,22 @@ const std::pair<const char*, const char*> kSubstituicoes[] = {
     {"Verdana", "DejaVu Sans"},            {"System", "DejaVu Sans"},
     {"Fixedsys", "DejaVu Sans Mono"},
 };
+
+std::thread fonteAntes;
+
+void EsperarFonte() {
+    if (fonteAntes.joinable()) fonteAntes.join();
+}
+
+// Qt's own list of the machine's fonts and the window font's face, loaded on a thread of their own while the
+// window is built (Qt's font list is shared and locked: the window's first text waits for it if it comes first);
+// joined before the application takes its fonts down, or at exit for a run that never does.
+void CarregarFonteAntes(const QFont& fonte) {
+    if (fonteAntes.joinable()) return;
+    fonteAntes = std::thread([fonte] { QFontMetrics(fonte).height(); });
+    qAddPostRoutine(EsperarFonte);
+    std::atexit(EsperarFonte);
+}
 
 }  // namespace
 
@@ -64,6 +81,7 @@ void SetUpApplication(QApplication& app) {
     QFont base("MS Sans Serif");
     base.setPointSizeF(8.25);
     QApplication::setFont(base);
+    CarregarFonteAntes(base);
     // Start-up frees much of what it builds (decoded pictures, parsed files): give those pages back once the
     // first events, the first paint among them, have run.
     QTimer::singleShot(500, &app, [] { malloc_trim(0); });
