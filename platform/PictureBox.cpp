@@ -180,8 +180,13 @@ void PictureBox::SetAutoSize(bool on) {
 
 void PictureBox::Cls() {
     Sync();
-    image_.fill(ToQColor(backColor_));
-    if (!picture_.IsNull()) canvas_->DrawIcon(0, 0, picture_.Image());
+    const QImage& figura = picture_.Image();
+    if (!picture_.IsNull() && figura.size() == image_.size() && figura.format() == QImage::Format_RGB32)
+        image_ = figura;  // an opaque picture that fills the box: its pixels, shared until the box is drawn on
+    else {
+        image_.fill(ToQColor(backColor_));
+        if (!picture_.IsNull()) canvas_->DrawIcon(0, 0, figura);
+    }
     currentX_ = currentY_ = 0;
     update();
 }

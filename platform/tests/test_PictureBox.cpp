@@ -244,3 +244,31 @@ TEST(PictureBox, HdcDrawsIntoThePersistentImage) {
     EXPECT_EQ(Count(*box, kRed), 9);
     EXPECT_EQ(&box->hDC(), &dc);
 }
+
+// A picture that fills the box exactly shares its pixels with the box until the box is drawn on: drawing, through
+// the box's own calls, its device context or its image, never reaches the picture, and Cls brings the picture back.
+TEST(PictureBox, APictureThatFillsTheBoxIsNeverDrawnOnThroughIt) {
+    auto box = MakeBox(6, 4);
+    QImage azul(6, 4, QImage::Format_RGB32);
+    azul.fill(Qt::blue);
+    const Picture figura = Picture::FromImage(azul);
+    box->SetPicture(figura);
+    EXPECT_EQ(box->Image(), figura.Image());
+
+    box->PSet(1, 1, kRed);
+    box->hDC().BitBlt(3, 0, 1, 1, azul, 0, 0, SRCINVERT);
+    box->Image().setPixel(5, 3, qRgb(0, 255, 0));
+    EXPECT_EQ(box->Point(1, 1), static_cast<long>(kRed));
+    EXPECT_EQ(box->Point(3, 0), static_cast<long>(kBlack));
+    EXPECT_EQ(box->Point(5, 3), static_cast<long>(RGB(0, 255, 0)));
+    EXPECT_EQ(figura.Image(), azul) << "the picture is untouched";
+    EXPECT_EQ(box->Picture().Image(), azul);
+
+    box->Cls();
+    EXPECT_EQ(box->Image(), azul);
+    // A smaller or transparent picture is drawn over the background as before.
+    QImage meio(3, 4, QImage::Format_ARGB32);
+    meio.fill(Qt::transparent);
+    box->SetPicture(Picture::FromImage(meio));
+    EXPECT_EQ(Count(*box, kWhite), 24);
+}
