@@ -38,7 +38,6 @@ namespace {
 constexpr int TwipsPorPixel = 15;
 
 // A picture from the resources, or an empty one when the art is missing.
-plat::Picture FiguraOuVazia(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 }  // namespace
 
@@ -53,7 +52,7 @@ const QStringList& ItensMenuInicial() {
 
 Zadorira::Zadorira(ZadoriraModulo& modulo) : modulo_(modulo), DodorivuzCtl_(std::make_unique<ctl::DodorivuzCtl>()) {
     ctl::MolduraFixa(*this, QStringLiteral("Zadorira"), QStringLiteral("Zedizovo-Deruvuru"),
-                     QIcon(QPixmap::fromImage(FiguraOuVazia(":/ico/Zadorira.png").Image())));
+                     ctl::IconeDeRecurso(":/ico/Zadorira.png"));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -69,7 +68,7 @@ void Zadorira::CarregarFiguras() {
     picFundo = ctl::ImagemOpacaDeRecurso(":/img/picFundo.png");
 }
 
-plat::Picture Zadorira::imgBack(int i) const { return FiguraOuVazia(recursos::FundosDicas[static_cast<std::size_t>(i)]); }
+plat::Picture Zadorira::imgBack(int i) const { return ctl::FiguraDeRecurso(recursos::FundosDicas[static_cast<std::size_t>(i)]); }
 
 void Zadorira::CriarControles() {
     centro_ = new QWidget(this);
@@ -406,7 +405,7 @@ void Zadorira::AjustarTela() {
 
 void Zadorira::ExibirMenu() {
     // The start screen's picture lies under the menu; it is gone once the board is cleared for a game.
-    const plat::Picture inicial = FiguraOuVazia(recursos::FiguraInicial(modulo_.TamanhoCelula));
+    const plat::Picture inicial = ctl::FiguraDeRecurso(recursos::FiguraInicial(modulo_.TamanhoCelula));
     picJogo->SetPicture(inicial);
     picJogo->Refresh();
     HotMenuCtl->SetBackColor(picJogo->BackColor());

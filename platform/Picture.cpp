@@ -124,6 +124,23 @@ QImage Picture::Flattened(OleColor fill) const {
     return out;
 }
 
+namespace {
+
+// A reader of the file's or resource's format, as its extension names it, and of no other.
+void ByExtension(QImageReader& reader, const QString& path) {
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage DecodeResource(const QString& path) {
+    QImageReader reader;
+    ByExtension(reader, path);
+    return reader.read();
+}
+
+}  // namespace
+
 QImage ReadImage(const QByteArray& data, const char* format) {
     QBuffer buffer;
     buffer.setData(data);
@@ -134,12 +151,6 @@ QImage ReadImage(const QByteArray& data, const char* format) {
 }
 
 namespace {
-
-QImage DecodeResource(const QString& path) {
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
 
 // The pictures a start-up decodes ahead: each waits, is being decoded by one side, is ready, or was handed over.
 class DecodingAhead {
@@ -245,8 +256,8 @@ QImage ResourceImage(const QString& path) {
 }
 
 std::vector<QImage> ResourceImages(const QString& path) {
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader;
+    ByExtension(reader, path);
     std::vector<QImage> images;
     for (QImage image; reader.read(&image);) {
         images.push_back(image);

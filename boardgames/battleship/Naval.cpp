@@ -30,7 +30,6 @@ bool EhTeclaOculta(int KeyCode, int Shift) {
     return KeyCode == vbKeyF && Shift == (plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
 }
 
-plat::Picture Figura(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 // Sees the window's keys before its controls, as the form's key preview did.
 }  // namespace
@@ -40,7 +39,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - Batalha Naval
 Naval::Naval(NavalModulo& modulo)
     : modulo_(modulo), som_(std::make_unique<ctl::SomRecurso>(ctl::OpcoesSom{true, ctl::FalhaSom::Silenciar})) {
     ctl::MolduraFixa(*this, QStringLiteral("Naval"), TituloJanela(),
-                     QIcon(QPixmap::fromImage(Figura(recursos::IconePrograma).Image())));
+                     ctl::IconeDeRecurso(recursos::IconePrograma));
     CarregarFiguras();
     CriarControles();
     CriarMenus();
@@ -58,11 +57,11 @@ Naval::Naval(NavalModulo& modulo)
 Naval::~Naval() = default;
 
 void Naval::CarregarFiguras() {
-    Picture2 = Figura(recursos::FiguraNavios);
-    Picture3 = Figura(recursos::FiguraOndas);
-    Picture4 = Figura(recursos::FiguraCaveira);
-    Picture5 = Figura(recursos::FiguraMascara);
-    Picture6 = Figura(recursos::FiguraBandeira);
+    Picture2 = ctl::FiguraDeRecurso(recursos::FiguraNavios);
+    Picture3 = ctl::FiguraDeRecurso(recursos::FiguraOndas);
+    Picture4 = ctl::FiguraDeRecurso(recursos::FiguraCaveira);
+    Picture5 = ctl::FiguraDeRecurso(recursos::FiguraMascara);
+    Picture6 = ctl::FiguraDeRecurso(recursos::FiguraBandeira);
     try {
         Mira = plat::LoadResPicture(QStringLiteral("101"), plat::ResPictureKind::Cursor).ToCursor();
     } catch (const plat::Error&) {

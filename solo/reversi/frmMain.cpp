@@ -21,7 +21,6 @@ namespace reversi {
 
 namespace {
 
-plat::Picture Figura(std::string_view caminho) { return ctl::FiguraDeRecurso(caminho); }
 
 }  // namespace
 
@@ -30,7 +29,7 @@ QString TituloJanela() { return QStringLiteral("Orlim Quarvenich - ") + TituloPr
 frmMain::frmMain(ReversiModulo& modulo) : modulo_(modulo) {
     ctl::MolduraFixa(*this, QStringLiteral("frmMain"), TituloJanela(),
                      ctl::IconeDeRecurso(recursos::IconePrograma));
-    for (int i = 1; i <= 7; ++i) imgJogo[static_cast<std::size_t>(i)] = Figura(recursos::FigurasJogo[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 7; ++i) imgJogo[static_cast<std::size_t>(i)] = ctl::FiguraDeRecurso(recursos::FigurasJogo[static_cast<std::size_t>(i)]);
     CriarControles();
     CriarMenus();
     Conectar();

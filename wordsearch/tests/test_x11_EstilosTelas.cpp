@@ -10,6 +10,7 @@
 #include "wordsearch/ConfigurarLinha.h"
 #include "wordsearch/ConfigurarTela.h"
 #include "wordsearch/Fonte.h"
+#include "wordsearch/tests/JanelaVazia.h"
 
 using namespace ruvuzeze;
 
@@ -33,11 +34,9 @@ void Foto(plat::testing::FakeServices& fakes, const char* arquivo) {
 TEST(EstilosTelas, TheFourDialogs) {
     if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
     plat::testing::FakeServices fakes;
-    fakes.shell.commandLine = {fakes.shell.Root() + "/nenhum.cpe"};
     CPmodulo modulo;
     CacaRuvuzeze janela(modulo);
-    janela.ganchos.AbrirCPE = [] {};
-    ASSERT_TRUE(janela.Form_Load());
+    ASSERT_TRUE(teste::IniciarVazia(fakes, janela));
     modulo.TelaCP.Grade = true;
     modulo.TelaCP.Personalizado3D = true;
 

@@ -10,6 +10,7 @@
 #include "testing/Telas.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/SelecaoCP.h"
+#include "wordsearch/tests/JanelaVazia.h"
 
 using namespace ruvuzeze;
 
@@ -56,11 +57,9 @@ void Enviar(plat::PictureBox& f, QEvent::Type tipo, QPoint p) {
 TEST(RuvuzezeGradeTelas, StylesGridSizesAndTheSelectionMarks) {
     if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
     plat::testing::FakeServices fakes;
-    fakes.shell.commandLine = {fakes.shell.Root() + "/nenhum.cpe"};
     CPmodulo modulo;
     CacaRuvuzeze janela(modulo);
-    janela.ganchos.AbrirCPE = [] {};
-    ASSERT_TRUE(janela.Form_Load());
+    ASSERT_TRUE(teste::IniciarVazia(fakes, janela));
     Puzzle(modulo);
     modulo.JogoIniciado = true;
     janela.Picture1->setEnabled(true);

@@ -11,18 +11,16 @@
 #include "testing/Telas.h"
 #include "wordsearch/CacaRuvuzeze.h"
 #include "wordsearch/ConfiguracaoRuvuzeze.h"
+#include "wordsearch/tests/JanelaVazia.h"
 
 using namespace ruvuzeze;
 
 TEST(RuvuzezeTelas, EmptyWindowStartMenuAndRecords) {
     if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
     plat::testing::FakeServices fakes;
-    // A file on the command line: no registration, the empty board.
-    fakes.shell.commandLine = {fakes.shell.Root() + "/nenhum.cpe"};
     CPmodulo modulo;
     CacaRuvuzeze janela(modulo);
-    janela.ganchos.AbrirCPE = [] {};
-    ASSERT_TRUE(janela.Form_Load());
+    ASSERT_TRUE(teste::IniciarVazia(fakes, janela));
     const QImage vazia = plat::testing::FotoJanela(janela);
     ASSERT_FALSE(vazia.isNull());
     EXPECT_TRUE(vazia.save(plat::testing::ArtifactsDir() + "/ruvuzeze_vazia.png"));
@@ -60,11 +58,9 @@ TEST(RuvuzezeTelas, EmptyWindowStartMenuAndRecords) {
 TEST(RuvuzezeTelas, TheClockShowsWhole) {
     if (QApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
     plat::testing::FakeServices fakes;
-    fakes.shell.commandLine = {fakes.shell.Root() + "/nenhum.cpe"};
     CPmodulo modulo;
     CacaRuvuzeze janela(modulo);
-    janela.ganchos.AbrirCPE = [] {};
-    ASSERT_TRUE(janela.Form_Load());
+    ASSERT_TRUE(teste::IniciarVazia(fakes, janela));
     for (const QString& hora : {QStringLiteral("11:37:38"), QStringLiteral("08:22:18"), QStringLiteral("00:00:00")}) {
         janela.StatusBarCtl->SetPanelCaption(2, hora);
         const QImage foto = plat::testing::FotoJanela(janela);
