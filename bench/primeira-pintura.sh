@@ -2,7 +2,7 @@
 # A new player's first start of every program beside Debian's CuteMaze, on one Xvfb with openbox: the time from
 # launch to the main window standing mapped on the screen, and the resident memory 3 s after launch. Medians of
 # several runs, CuteMaze started just before each; each run has fresh data and settings folders.
-# bench/primeira-pintura.sh [build folder] [runs]
+# [PROGRAMAS="Zadorira Dazove"] bench/primeira-pintura.sh [build folder] [runs]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 vezes=${2:-5}
@@ -44,8 +44,8 @@ memorias=()
 for ((i = 0; i < vezes; i++)); do memorias+=("$(medir "$referencia" | cut -d' ' -f2)"); done
 mr=$(printf '%s\n' "${memorias[@]}" | mediana)
 printf '%-10s %8s %8s %6s %10s %6s\n' program "ms" "ref ms" ratio "RSS kB" ratio
-for p in Zadorira Ruvuzeze Tessalyne Ravazuziv Dazove Rodir Shuffrel Zudaro General Naval Pinolo Sortilo Reversi \
-         Dadid Varaduz; do
+for p in ${PROGRAMAS:-Zadorira Ruvuzeze Tessalyne Ravazuziv Dazove Rodir Shuffrel Zudaro General Naval Pinolo Sortilo \
+         Reversi Dadid Varaduz}; do
   tempos=() referencias=() residentes=()
   for ((i = 0; i < vezes; i++)); do
     referencias+=("$(ESPERAR=0 medir "$referencia" | cut -d' ' -f1)")

@@ -6,6 +6,7 @@
 #include "crossword/ZadoriraModulo.h"
 #include "crossword/assets/Recursos.h"
 #include "platform/Application.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);
+    plat::InstallSystemPrinter();
 
     zadorira::ZadoriraModulo modulo;
     zadorira::Zadorira janela(modulo);

@@ -39,7 +39,19 @@ constexpr int LarguraExterna = 640;
 constexpr int AlturaExterna = 480;
 
 // The pictures a level folder may hold.
-const QStringList PadroesFigura = {"*.bmp", "*.ico", "*.cur", "*.rle", "*.wmf", "*.emf", "*.gif", "*.jpg"};
+constexpr const char* ExtensoesFigura[] = {".bmp", ".ico", ".cur", ".rle", ".wmf", ".emf", ".gif", ".jpg"};
+
+// The folder's pictures in name order. Matched by hand: Qt's name filters compile a regular expression each,
+// which loads and runs the regex engine just for eight suffixes.
+QStringList FigurasDaPasta(const QDir& dir) {
+    QStringList figuras = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    figuras.removeIf([](const QString& nome) {
+        for (const char* e : ExtensoesFigura)
+            if (nome.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return false;
+        return true;
+    });
+    return figuras;
+}
 
 // Sees the window's keys before its controls, as the form's key preview did: once a key, whatever has the focus.
 class FiltroTeclas : public QObject {
@@ -272,8 +284,7 @@ void frmDazove::NovoJogo() {
                      plat::vbExclamation, QStringLiteral("Erro"));
         return;
     }
-    const QStringList figuras =
-        dir.entryList(PadroesFigura, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList figuras = FigurasDaPasta(dir);
     if (figuras.isEmpty()) {
         plat::MsgBox(QStringLiteral("Não foi encontrada nenhuma figura na pasta abaixo:") + "\r\r'" + pasta + "'",
                      plat::vbInformation, QStringLiteral("Novo"));

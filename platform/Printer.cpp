@@ -320,4 +320,9 @@ private:
 
 std::unique_ptr<PrinterService> MakeSystemPrinter() { return std::make_unique<SystemPrinter>(); }
 
+void InstallSystemPrinter() {
+    static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
+    Current().printer = printer.get();
+}
+
 }  // namespace plat

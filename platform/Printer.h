@@ -132,5 +132,8 @@ private:
 
 // The system's printers through the toolkit's print support and CUPS.
 std::unique_ptr<PrinterService> MakeSystemPrinter();
+// Makes them the printer service, after the real services: called by the programs that print, so that the others
+// neither link nor map the print support.
+void InstallSystemPrinter();
 
 }  // namespace plat

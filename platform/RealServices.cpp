@@ -580,11 +580,10 @@ void InstallRealServices(int argc, char** argv) {
     static RealExit exit;
     static RealPointer pointer;
     static QtClipboardService clipboard;
-    static const std::unique_ptr<PrinterService> printer = MakeSystemPrinter();
     static RealKeyboard keyboard;
     Install({.clock = &clock, .random = &random, .pause = &RealPauseService(), .dialogs = &RealDialogsService(), .settings = &settings,
              .sound = &sound, .shell = &shell, .screen = &screen, .exit = &exit, .pointer = &pointer,
-             .timers = &RealTimersService(), .printer = printer.get(), .clipboard = &clipboard,
+             .timers = &RealTimersService(), .clipboard = &clipboard,
              .keyboard = &keyboard});
 }
 

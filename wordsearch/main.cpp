@@ -3,6 +3,7 @@
 
 #include "controls/Recurso.h"
 #include "platform/Application.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "wordsearch/CPmodulo.h"
 #include "wordsearch/CacaRuvuzeze.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);
+    plat::InstallSystemPrinter();
 
     ruvuzeze::CPmodulo modulo;
     ruvuzeze::CacaRuvuzeze janela(modulo);

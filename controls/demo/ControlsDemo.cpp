@@ -37,6 +37,7 @@
 #include "platform/Metafile.h"
 #include "platform/RasterCanvas.h"
 #include "platform/PictureBox.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "statusbar/ContornoCtl.h"
 #include "statusbar/StatusBarCtl.h"
@@ -478,6 +479,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plat::SetUpApplication(app);
     plat::InstallRealServices(argc, argv);
+    plat::InstallSystemPrinter();
     QTabWidget window;
     window.setWindowTitle(QStringLiteral("Controles compartilhados"));
     for (const DemoPage& page : kPages) window.addTab(page.make(), QString::fromUtf8(page.title));

@@ -210,6 +210,7 @@ TEST_F(Janela, LevelFolderMissingOrEmpty) {
 
     QDir(fakes.shell.programFolder).mkpath("Facil");
     QFile(pasta + "leia.txt").open(QIODevice::WriteOnly);
+    QDir(pasta).mkpath("pasta.jpg");
     fakes.dialogs.ExpectMsgBox(plat::vbOK);
     janela->NovoJogo();
     const auto& vazio = fakes.dialogs.Shown().back();
@@ -223,6 +224,20 @@ TEST_F(Janela, LevelFolderMissingOrEmpty) {
     // F4 in the empty state asks nothing.
     janela->Acao("mnuJogoReiniciar")->trigger();
     EXPECT_FALSE(janela->Rodando());
+}
+
+TEST_F(Janela, PicturesOfALevelAreListedByNameWhateverTheCase) {
+    const QString medio = fakes.shell.programFolder + "/Medio/";
+    QFile::copy(Bin() + "Medio/Farol.jpg", medio + "abacaxi.JPG");
+    QFile(medio + "nota.txt").open(QIODevice::WriteOnly);
+    // Listed: abacaxi.JPG, Baia.jpg, Farol.jpg, Frutas.bmp; the text file and the hidden picture are not.
+    for (const auto& [sorteio, figura] : {std::pair{0.0f, "abacaxi.JPG"}, {0.0075f, "Frutas.bmp"}}) {
+        fakes.random.Script({sorteio});
+        Abrir();
+        EXPECT_EQ(modulo.ArquivoImagem, medio + figura);
+        janela->tmrHora.SetEnabled(false);
+        janela->close();
+    }
 }
 
 TEST_F(Janela, NewPuzzleKeepsTheOldOneWhenTheFolderIsEmpty) {
