@@ -4,6 +4,9 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/Runtime.h"
 
 namespace ctl {
@@ -28,6 +31,67 @@ const QCollator& ColacaoPortuguesa() {
         return c;
     }();
     return colacao;
+}
+
+namespace {
+
+// A character's place in the collation when it is a space, a digit, a plain letter or a Latin-1 letter with one
+// accent: its first-level weight (the folded base character) and its accent's second-level rank (0 for none).
+struct Peso {
+    char16_t base = 0;
+    int acento = 0;
+};
+
+enum Acento { Nenhum, Agudo, Grave, Circunflexo, Anel, Trema, Til, Cedilha };
+
+std::optional<Peso> PesoDe(char16_t u) {
+    if (u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')) return Peso{u, Nenhum};
+    if (u >= u'A' && u <= u'Z') return Peso{char16_t(u | 0x20), Nenhum};
+    if (u < 0xC0 || u > 0xFF || u == 0xD7 || u == 0xF7) return std::nullopt;
+    // U+00C0 to U+00DF, then the same letters in lower case 32 places on; 0 marks those with no base letter.
+    static constexpr struct {
+        char base;
+        Acento acento;
+    } latin1[32] = {
+        {'a', Grave},   {'a', Agudo}, {'a', Circunflexo}, {'a', Til},   {'a', Trema}, {'a', Anel},
+        {0, Nenhum},    {'c', Cedilha}, {'e', Grave},     {'e', Agudo}, {'e', Circunflexo}, {'e', Trema},
+        {'i', Grave},   {'i', Agudo}, {'i', Circunflexo}, {'i', Trema}, {0, Nenhum},  {'n', Til},
+        {'o', Grave},   {'o', Agudo}, {'o', Circunflexo}, {'o', Til},   {'o', Trema}, {0, Nenhum},
+        {0, Nenhum},    {'u', Grave}, {'u', Agudo},       {'u', Circunflexo}, {'u', Trema}, {'y', Agudo},
+        {0, Nenhum},    {0, Nenhum},
+    };
+    if (u == 0xFF) return Peso{u'y', Trema};
+    const auto& l = latin1[(u - 0xC0) & 31];
+    if (!l.base) return std::nullopt;
+    return Peso{char16_t(l.base), l.acento};
+}
+
+}  // namespace
+
+int CompararPortugues(QStringView a, QStringView b) {
+    // Words and names of spaces, digits and letters with at most one accent, the common case, are ordered here as
+    // the collation orders them: by their base characters first, ignoring case, then by their accents from the
+    // left, each accent after the bare letter. Anything else goes to the collation itself.
+    int segundo = 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto x = PesoDe(a[i].unicode()), y = PesoDe(b[i].unicode());
+        if (!x || !y) return ColacaoPortuguesa().compare(a, b);
+        if (x->base != y->base) {
+            // The first difference of base characters decides, provided the rest holds nothing the collation
+            // weighs otherwise.
+            for (QStringView resto : {a.mid(i + 1), b.mid(i + 1)})
+                for (const QChar c : resto)
+                    if (!PesoDe(c.unicode())) return ColacaoPortuguesa().compare(a, b);
+            return x->base < y->base ? -1 : 1;
+        }
+        if (!segundo && x->acento != y->acento) segundo = x->acento < y->acento ? -1 : 1;
+    }
+    for (QStringView resto : {a.mid(n), b.mid(n)})
+        for (const QChar c : resto)
+            if (!PesoDe(c.unicode())) return ColacaoPortuguesa().compare(a, b);
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return segundo;
 }
 
 }  // namespace ctl

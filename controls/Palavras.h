@@ -16,5 +16,8 @@ QString FiltrarPalavra(QStringView texto);
 
 // The one Portuguese collation: case-insensitive, accented capitals beside their base letters.
 const QCollator& ColacaoPortuguesa();
+// a before b (< 0), beside it (0) or after it in that collation. Words and names of letters, digits and spaces are
+// ordered without opening it, which maps megabytes of collation tables.
+int CompararPortugues(QStringView a, QStringView b);
 
 }  // namespace ctl

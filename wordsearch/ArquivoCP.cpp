@@ -1,7 +1,6 @@
 // The word files: decoding and encoding, listing a folder's files, reading and replacing one.
 #include "wordsearch/ArquivoCP.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 
@@ -75,9 +74,8 @@ std::vector<ArquivoCP> ListarArquivosCP(const QStringList& pastas) {
             arquivos.push_back({arquivo.chopped(3), entrada.filePath()});
         }
     }
-    const QCollator& colacao = ctl::ColacaoPortuguesa();
     std::stable_sort(arquivos.begin(), arquivos.end(),
-                     [&](const ArquivoCP& a, const ArquivoCP& b) { return colacao.compare(a.nome, b.nome) < 0; });
+                     [](const ArquivoCP& a, const ArquivoCP& b) { return ctl::CompararPortugues(a.nome, b.nome) < 0; });
     return arquivos;
 }
 

@@ -1,7 +1,6 @@
 // The word-file editor: the window, the name list, the typing filter, adding, deleting, opening and saving.
 #include "wordsearch/EditarRuvuzeze.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +43,10 @@ QString Aspas(const QString& texto) { return u'\'' + texto + u'\''; }
 
 // Where a word goes in the list's order: after any equal word.
 int LugarOrdenado(const QListWidget* lista, const QString& palavra) {
-    const QCollator& colacao = ctl::ColacaoPortuguesa();
     int de = 0, ate = lista->count();
     while (de < ate) {
         const int meio = (de + ate) / 2;
-        if (colacao.compare(palavra, lista->item(meio)->text()) < 0)
+        if (ctl::CompararPortugues(palavra, lista->item(meio)->text()) < 0)
             ate = meio;
         else
             de = meio + 1;
@@ -192,9 +190,8 @@ void EditarRuvuzeze::AbrirArquivo() {
         return;
     }
     QStringList ordenadas = *palavras;
-    const QCollator& colacao = ctl::ColacaoPortuguesa();
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
-                     [&](const QString& a, const QString& b) { return colacao.compare(a, b) < 0; });
+                     [](const QString& a, const QString& b) { return ctl::CompararPortugues(a, b) < 0; });
     List1->clear();
     List1->addItems(ordenadas);
     Command1->SetEnabled(true);

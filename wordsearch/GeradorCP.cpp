@@ -2,7 +2,6 @@
 #include "wordsearch/GeradorCP.h"
 
 #include <QByteArray>
-#include <QCollator>
 
 #include <algorithm>
 #include <numeric>
@@ -223,9 +222,8 @@ void ReorganizarRuvuzeze(Lista<PalavraCP, NumPalavras>& palavras) {
     const Lista<PalavraCP, NumPalavras> copia = palavras;
     std::array<int, NumPalavras> ordem{};
     std::iota(ordem.begin(), ordem.end(), 1);
-    const QCollator& colacao = ctl::ColacaoPortuguesa();
     std::stable_sort(ordem.begin(), ordem.end(),
-                     [&](int a, int b) { return colacao.compare(copia(a).Palavra, copia(b).Palavra) < 0; });
+                     [&](int a, int b) { return ctl::CompararPortugues(copia(a).Palavra, copia(b).Palavra) < 0; });
     for (int n = 1; n <= NumPalavras; ++n) {
         const bool achou = palavras(n).Achou;
         palavras(n) = copia(ordem[static_cast<std::size_t>(n - 1)]);

@@ -1,5 +1,4 @@
 // Builds a word search word file from its UTF-8 list, refusing a list with a word that breaks the rules or the order.
-#include <QCollator>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -30,9 +29,8 @@ int main(int argc, char** argv) {
     QStringList palavras;
     for (const auto& registro : r.registros) palavras << registro.palavra;
     // The editor and the dialogs show lists in this order, so the file keeps it.
-    const QCollator& colacao = ctl::ColacaoPortuguesa();
     for (qsizetype i = 1; i < palavras.size(); ++i)
-        if (colacao.compare(palavras[i - 1], palavras[i]) >= 0)
+        if (ctl::CompararPortugues(palavras[i - 1], palavras[i]) >= 0)
             erros << QStringLiteral("fora da ordem: %1 antes de %2").arg(palavras[i - 1], palavras[i]);
     if (palavras.size() < minimo) erros << QStringLiteral("%1 palavras, o mínimo é %2").arg(palavras.size()).arg(minimo);
     if (palavras.size() > ruvuzeze::MaximoPalavrasCP)
