@@ -255,10 +255,22 @@ void RasterCanvas::LineTo(int x, int y) {
         return;
     }
     const auto dashes = DashPattern(pen.style);
+    const Rop2 mode = GetRop2();
+    if (dashes.empty() && from.y() == y) {
+        // A solid row, as the owner-drawn buttons' gradients draw by the hundred: one span, not a pixel at a time.
+        const int x0 = from.x() < x ? from.x() : x + 1;
+        const int x1 = from.x() < x ? x : from.x() + 1;
+        ClippedRow(image_, Clip(), y, x0, x1, [&](int yy, int a, int b) {
+            QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(yy));
+            if (mode == Rop2::CopyPen) std::fill(row + a, row + b, c);
+            else
+                for (int xx = a; xx < b; ++xx) row[xx] = ApplyRop2(mode, c, row[xx]);
+        });
+        return;
+    }
     const bool opaqueGaps = GetBkMode() == BkMode::Opaque;
     const QRgb gap = ToQRgb(BkColor());
     int counter = 0;
-    const Rop2 mode = GetRop2();
     WalkLine(from.x(), from.y(), x, y, [&](int px, int py) {
         bool on = true;
         if (!dashes.empty()) {

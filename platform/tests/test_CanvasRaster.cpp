@@ -57,6 +57,33 @@ TEST(CanvasRaster, LineLeavesOutItsLastPoint) {
     EXPECT_EQ(Count(img, kBlack), before);
 }
 
+TEST(CanvasRaster, RowsPaintTheirPixelsAsSinglePointsWould) {
+    // A row drawn at once against the same pixels drawn one point at a time (each a line one pixel down), for
+    // every raster operation, both directions, a clip with a hole and ends off the image.
+    QImage fundo = Blank(24, 3);
+    for (int x = 0; x < 24; ++x) fundo.setPixel(x, 1, qRgb(x * 10, 255 - x * 9, (x * 37) % 256));
+    const Region clip = Region::FromRect(0, 0, 24, 3) - Region::FromRect(9, 0, 4, 3);
+    for (int rop = 1; rop <= 16; ++rop)
+        for (const auto& [de, ate] : {std::pair{-3, 30}, {30, -3}, {2, 17}, {17, 2}}) {
+            QImage linha = fundo.copy(), pontos = fundo.copy();
+            RasterCanvas a(linha), b(pontos);
+            for (RasterCanvas* dc : {&a, &b}) {
+                dc->SetRop2(static_cast<Rop2>(rop));
+                dc->SelectClipRgn(clip);
+            }
+            SelectedPen pa(a, {PenStyle::Solid, 1, RGB(200, 40, 90)}), pb(b, {PenStyle::Solid, 1, RGB(200, 40, 90)});
+            a.MoveTo(de, 1);
+            a.LineTo(ate, 1);
+            EXPECT_EQ(a.CurrentPosition(), QPoint(ate, 1));
+            const int passo = de < ate ? 1 : -1;
+            for (int x = de; x != ate; x += passo) {
+                b.MoveTo(x, 1);
+                b.LineTo(x, 2);
+            }
+            EXPECT_EQ(linha, pontos) << "rop " << rop << " from " << de << " to " << ate;
+        }
+}
+
 TEST(CanvasRaster, DiagonalLineSetsOnePixelPerStep) {
     QImage img = Blank(12, 12);
     RasterCanvas dc(img);
