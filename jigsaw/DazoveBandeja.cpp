@@ -106,8 +106,9 @@ void frmDazove::ParteOk(int P_Index) {
     const Parte& parte = modulo_.Partes[size_t(P_Index)];
     const QPoint lugar = LugarDaParte(modulo_, P_Index);
     const int s = modulo_.Geo.TamanhoParte;
-    Fundo->hDC().BitBlt(lugar.x(), lugar.y(), s, s, quadros_->picMask().Image(), parte.Coluna * s, parte.Linha * s,
-                        plat::SRCAND);
+    // The mask's square ANDed in: its black outline blackens the board, its white leaves it.
+    Fundo->hDC().FillRgn(quadros_->picMask().Quadrado(parte.Coluna * s, parte.Linha * s, s).Offsetted(lugar.x(), lugar.y()),
+                         plat::StockBrush(plat::BLACK_BRUSH));
     Fundo->hDC().BitBlt(lugar.x(), lugar.y(), s, s, janela.Image(), 0, 0, plat::SRCPAINT);
 }
 

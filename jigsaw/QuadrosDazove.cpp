@@ -48,10 +48,30 @@ FiguraLida LerFigura(const QString& caminho) {
     return f;
 }
 
+void MascaraTabuleiro::Limpar(QSize tamanho) {
+    tamanho_ = tamanho;
+    preto_ = plat::Region();
+}
+
+void MascaraTabuleiro::Preencher(const plat::Region& r) {
+    preto_ = preto_ | (r & plat::Region::FromRect(0, 0, tamanho_.width(), tamanho_.height()));
+}
+
+plat::Region MascaraTabuleiro::Quadrado(int x, int y, int s) const {
+    return (preto_ & plat::Region::FromRect(x, y, x + s, y + s)).Offsetted(-x, -y);
+}
+
+QImage MascaraTabuleiro::Image() const {
+    QImage imagem(tamanho_, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    for (const plat::Region::Span& faixa : preto_.Spans())
+        for (int x = faixa.x0; x < faixa.x1; ++x) imagem.setPixel(x, faixa.y, qRgb(0, 0, 0));
+    return imagem;
+}
+
 QuadrosDazove::QuadrosDazove(QWidget* superficie)
     : picOpen_(NovoQuadro(superficie, Cor(CorBordaPadrao))),
       picResize_(NovoQuadro(superficie, Cor(CorBordaPadrao))),
-      picMask_(NovoQuadro(superficie, plat::RGB(255, 255, 255))),
       picPreview_(NovoQuadro(superficie, plat::vbButtonFace)) {
     picPreview_->resize(9 * LarguraMiniatura, 9 * LarguraMiniatura);
     for (auto& p : picParte_) p = NovoQuadro(superficie, plat::vbButtonFace);
@@ -175,9 +195,7 @@ void QuadrosDazove::ColarImagens(DazoveModulo& m) {
 void QuadrosDazove::MontarJogo(DazoveModulo& m, HostDazove& host) {
     const Geometria& g = m.Geo;
     const int s = g.TamanhoParte;
-    picMask_->move(0, 0);
-    picMask_->resize(s * m.Colunas, s * m.Linhas);
-    picMask_->SetPicture(plat::Picture());
+    picMask_.Limpar(QSize(s * m.Colunas, s * m.Linhas));
     const plat::Region quadrado = plat::Region::FromRect(0, 0, s, s);
     for (int i = 0; i < m.NumeroDePartes(); ++i) {
         const Parte& parte = m.Partes[static_cast<size_t>(i)];
@@ -190,12 +208,11 @@ void QuadrosDazove::MontarJogo(DazoveModulo& m, HostDazove& host) {
         b.Offset(2, 2);
         p.hDC().FrameRgn(b, plat::StockBrush(plat::LTGRAY_BRUSH), 1, 1);
 
-        picMask_->hDC().FillRgn(r.Offsetted(parte.Coluna * s, parte.Linha * s), plat::StockBrush(plat::BLACK_BRUSH));
+        picMask_.Preencher(r.Offsetted(parte.Coluna * s, parte.Linha * s));
         p.hDC().FillRgn(quadrado - r, plat::StockBrush(plat::BLACK_BRUSH));
         plat::SetWindowRgn(&p, r);
         p.Refresh();
     }
-    picMask_->Refresh();
     host.IniciarJogo();
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include "platform/Metafile.h"
 #include "platform/Picture.h"
 #include "platform/PictureBox.h"
+#include "platform/Region.h"
 
 class QWidget;
 
@@ -36,6 +39,25 @@ FiguraLida DecodificarFigura(QByteArray bytes);
 // when it is not a picture, not a regular file or too big.
 FiguraLida LerFigura(const QString& caminho);
 
+// The board's mask: white, with each piece's outline black in the piece's square (column x TamanhoParte, row x
+// TamanhoParte). Kept as the black outlines themselves: as a picture it would hold a megabyte for two colours.
+class MascaraTabuleiro {
+public:
+    // All white, that size.
+    void Limpar(QSize tamanho);
+    // Blackens region r, in the mask's coordinates.
+    void Preencher(const plat::Region& r);
+    // The black part of the square of side s at (x, y), in the square's own coordinates.
+    plat::Region Quadrado(int x, int y, int s) const;
+    QSize size() const { return tamanho_; }
+    // The mask drawn: white and black.
+    QImage Image() const;
+
+private:
+    QSize tamanho_;
+    plat::Region preto_;
+};
+
 class QuadrosDazove {
 public:
     // The hidden buffers and every piece window are made at once, children of the main window's surface.
@@ -59,7 +81,7 @@ public:
 
     plat::PictureBox& picOpen() { return *picOpen_; }
     plat::PictureBox& picResize() { return *picResize_; }
-    plat::PictureBox& picMask() { return *picMask_; }
+    const MascaraTabuleiro& picMask() const { return picMask_; }
     plat::PictureBox& picPreview() { return *picPreview_; }
     plat::PictureBox& picParte(int i) { return *picParte_[static_cast<size_t>(i)]; }
 
@@ -69,7 +91,7 @@ private:
 
     plat::PictureBox* picOpen_;
     plat::PictureBox* picResize_;
-    plat::PictureBox* picMask_;
+    MascaraTabuleiro picMask_;
     plat::PictureBox* picPreview_;
     std::array<plat::PictureBox*, MaximoPartes> picParte_{};
 };
