@@ -67,6 +67,12 @@ QIcon Divisas(bool horizontal, const QColor& cor) {
 
 EstiloClassico::EstiloClassico() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
+int EstiloClassico::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                              QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QIcon EstiloClassico::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const {
     // Every menu bar asks for this icon when it is made; Qt's own is a picture file it reads by asking every
     // picture plug-in whether it knows the file, a cost each program paid before its first window painted.
