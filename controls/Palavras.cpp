@@ -48,22 +48,18 @@ std::optional<Peso> PesoDe(char16_t u) {
     if (u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z')) return Peso{u, Nenhum};
     if (u >= u'A' && u <= u'Z') return Peso{char16_t(u | 0x20), Nenhum};
     if (u < 0xC0 || u > 0xFF || u == 0xD7 || u == 0xF7) return std::nullopt;
-    // U+00C0 to U+00DF, then the same letters in lower case 32 places on; 0 marks those with no base letter.
-    static constexpr struct {
-        char base;
-        Acento acento;
-    } latin1[32] = {
-        {'a', Grave},   {'a', Agudo}, {'a', Circunflexo}, {'a', Til},   {'a', Trema}, {'a', Anel},
-        {0, Nenhum},    {'c', Cedilha}, {'e', Grave},     {'e', Agudo}, {'e', Circunflexo}, {'e', Trema},
-        {'i', Grave},   {'i', Agudo}, {'i', Circunflexo}, {'i', Trema}, {0, Nenhum},  {'n', Til},
-        {'o', Grave},   {'o', Agudo}, {'o', Circunflexo}, {'o', Til},   {'o', Trema}, {0, Nenhum},
-        {0, Nenhum},    {'u', Grave}, {'u', Agudo},       {'u', Circunflexo}, {'u', Trema}, {'y', Agudo},
-        {0, Nenhum},    {0, Nenhum},
+    // U+00C0 to U+00DF, then the same letters in lower case 32 places on; a blank marks those with no base letter.
+    static constexpr char bases[] = "aaaaaa ceeeeiiii nooooo  uuuuy  ";
+    static constexpr Acento acentos[32] = {
+        Grave,  Agudo, Circunflexo, Til,         Trema, Anel,        Nenhum, Cedilha,      // À to Ç
+        Grave,  Agudo, Circunflexo, Trema,       Grave, Agudo,       Circunflexo, Trema,   // È to Ï
+        Nenhum, Til,   Grave,       Agudo,       Circunflexo, Til,   Trema,  Nenhum,       // Ð to ×
+        Nenhum, Grave, Agudo,       Circunflexo, Trema, Agudo,       Nenhum, Nenhum,       // Ø to ß
     };
     if (u == 0xFF) return Peso{u'y', Trema};
-    const auto& l = latin1[(u - 0xC0) & 31];
-    if (!l.base) return std::nullopt;
-    return Peso{char16_t(l.base), l.acento};
+    const int i = (u - 0xC0) & 31;
+    if (bases[i] == ' ') return std::nullopt;
+    return Peso{char16_t(bases[i]), acentos[i]};
 }
 
 }  // namespace
