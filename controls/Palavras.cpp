@@ -68,24 +68,16 @@ int CompararPortugues(QStringView a, QStringView b) {
     // Words and names of spaces, digits and letters with at most one accent, the common case, are ordered here as
     // the collation orders them: by their base characters first, ignoring case, then by their accents from the
     // left, each accent after the bare letter. Anything else goes to the collation itself.
+    const auto pesada = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return PesoDe(c.unicode()).has_value(); });
+    };
+    if (!pesada(a) || !pesada(b)) return ColacaoPortuguesa().compare(a, b);
     int segundo = 0;
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto x = PesoDe(a[i].unicode()), y = PesoDe(b[i].unicode());
-        if (!x || !y) return ColacaoPortuguesa().compare(a, b);
-        if (x->base != y->base) {
-            // The first difference of base characters decides, provided the rest holds nothing the collation
-            // weighs otherwise.
-            for (QStringView resto : {a.mid(i + 1), b.mid(i + 1)})
-                for (const QChar c : resto)
-                    if (!PesoDe(c.unicode())) return ColacaoPortuguesa().compare(a, b);
-            return x->base < y->base ? -1 : 1;
-        }
-        if (!segundo && x->acento != y->acento) segundo = x->acento < y->acento ? -1 : 1;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const Peso x = *PesoDe(a[i].unicode()), y = *PesoDe(b[i].unicode());
+        if (x.base != y.base) return x.base < y.base ? -1 : 1;
+        if (!segundo && x.acento != y.acento) segundo = x.acento < y.acento ? -1 : 1;
     }
-    for (QStringView resto : {a.mid(n), b.mid(n)})
-        for (const QChar c : resto)
-            if (!PesoDe(c.unicode())) return ColacaoPortuguesa().compare(a, b);
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     return segundo;
 }

@@ -1,9 +1,9 @@
 // The menus' check marks: a mark beside a checked item, nothing beside an unchecked one; drop-down lists without them.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -60,11 +60,11 @@ TEST(EstiloMenus, OnlyACheckedItemHasAMarkBesideIt) {
     }
 }
 
-}  // namespace
-
 TEST(EstiloMenus, ADropDownListIsAPlainListWithNoMarkOverItsText) {
     // A menu-like drop-down marks its current entry, and the classic marks would sit over the entry's first letters.
     QComboBox caixa;
     caixa.addItems({QStringLiteral("<< Todos >>"), QStringLiteral("Animais")});
     EXPECT_STRNE(caixa.view()->itemDelegate()->metaObject()->className(), "QComboMenuDelegate");
 }
+
+}  // namespace
