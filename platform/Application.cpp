@@ -31,7 +31,14 @@ const std::pair<const char*, const char*> kSubstituicoes[] = {
     {"Fixedsys", "DejaVu Sans Mono"},
 };
 
+std::thread leituraDasFontes;
 std::thread fonteAntes;
+
+// Two first reads of the font configuration at once each parse it into the library's shared state, which it does
+// not survive; Qt's font list reads it too, so the read ahead ends before Qt's first font.
+void EsperarLeituraDasFontes() {
+    if (leituraDasFontes.joinable()) leituraDasFontes.join();
+}
 
 void EsperarFonte() {
     if (fonteAntes.joinable()) fonteAntes.join();
@@ -50,12 +57,9 @@ void CarregarFonteAntes(const QFont& fonte) {
 }  // namespace
 
 void ReadFontConfigurationAhead() {
-    static std::thread leitura;
-    if (leitura.joinable()) return;
-    leitura = std::thread([] { FcInit(); });
-    std::atexit([] {
-        if (leitura.joinable()) leitura.join();
-    });
+    if (leituraDasFontes.joinable()) return;
+    leituraDasFontes = std::thread([] { FcInit(); });
+    std::atexit(EsperarLeituraDasFontes);
 }
 
 void InstallFontSubstitutions() {
@@ -70,6 +74,7 @@ QStringList SubstitutedFontNames() {
 }
 
 void SetUpApplication(QApplication& app) {
+    EsperarLeituraDasFontes();
     InstallFontSubstitutions();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* translator = new QTranslator(&app);

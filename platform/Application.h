@@ -8,8 +8,8 @@ class QApplication;
 namespace plat {
 
 // The first thing a program's main does: reads the machine's font configuration on a thread of its own while
-// the application object and the first window are being built, since the first text measured would otherwise
-// wait for it (the font library is made for use from several threads). Once a run; joined at exit.
+// the application object is being built, since the first text measured would otherwise wait for it. Once a run;
+// joined by SetUpApplication, before anything else asks the font library, or at exit.
 void ReadFontConfigurationAhead();
 
 // Installs the font substitution table and the Portuguese translation of Qt's standard buttons.

@@ -17,9 +17,20 @@ for p in Zadorira Ruvuzeze Tessalyne Ravazuziv Dazove Rodir Shuffrel Zudaro Gene
          Dadid Varaduz; do
   casa=$raiz/$p
   mkdir -p "$casa/dados" "$casa/config"
-  XDG_DATA_HOME=$casa/dados XDG_CONFIG_HOME=$casa/config HOME=$casa "$build/bin/$p" > /dev/null 2>&1 & pid=$!
-  if ! timeout 30 bash -c "until xdotool search --onlyvisible --pid $pid > /dev/null 2>&1; do sleep 0.01; done"; then
-    falha "$p: no window on the screen"
+  XDG_DATA_HOME=$casa/dados XDG_CONFIG_HOME=$casa/config HOME=$casa "$build/bin/$p" > "$casa/saida" 2>&1 & pid=$!
+  # Waits while the program lives, so that one that ends at start says how instead of timing out.
+  if ! timeout 30 bash -c "until xdotool search --onlyvisible --pid $pid > /dev/null 2>&1; do
+                             kill -0 $pid 2> /dev/null || exit 1; sleep 0.01; done"; then
+    if kill -0 "$pid" 2> /dev/null; then
+      falha "$p: no window on the screen after 30 s; its windows: $(xdotool search --pid "$pid" 2> /dev/null | tr '\n' ' ')"
+      grep -E '^(State|Threads):' "/proc/$pid/status" || true
+      command -v gdb > /dev/null && gdb -p "$pid" -batch -ex 'thread apply all bt 12' 2> /dev/null | grep -E '^(#|Thread)' | head -60
+    else
+      status=0
+      wait "$pid" || status=$?
+      falha "$p: ended with status $status before a window came on the screen"
+    fi
+    tail -n 40 "$casa/saida"
   else
     for plugin in $(grep -o 'imageformats/libq[a-z0-9]*\.so' "/proc/$pid/maps" | sort -u | sed 's#.*/##'); do
       case $plugin in
