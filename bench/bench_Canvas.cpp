@@ -1,4 +1,4 @@
-// A full board through the raster canvas: 550 cells of 19 × 19 filled, framed and copied with AND.
+// The raster canvas: a full board of 550 cells of 19 × 19 filled, framed and copied with AND; a smooth stretch.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -27,8 +27,23 @@ void FullBoard(benchmark::State& state) {
     }
 }
 
+// The crossword's hint panel on a large screen: its 237 × 415 background stretched smooth to 393 × 635.
+void HalftonePanel(benchmark::State& state) {
+    QImage background(237, 415, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x, y % 256, (x * y) % 256));
+    QImage panel(393, 635, QImage::Format_RGB32);
+    plat::RasterCanvas dc(panel);
+    dc.SetStretchMode(plat::StretchMode::Halftone);
+    for (auto _ : state) {
+        dc.StretchBlt(0, 0, 393, 635, background, 0, 0, 237, 415, plat::SRCCOPY);
+        benchmark::DoNotOptimize(panel.constBits());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(HalftonePanel)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(FullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

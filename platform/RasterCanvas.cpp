@@ -4,8 +4,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 
 namespace plat {
@@ -508,6 +512,28 @@ struct Source {
     int dy = 0;
 };
 
+// Columns x0 to x1 of a destination row d by a raster operation, from the source pixels sp (sp[0] for column x0).
+void BlitRow(QRgb* d, const QRgb* sp, int x0, int x1, unsigned index, const Brush& brush, int yy, QRgb bk) {
+    d += x0;
+    const int n = x1 - x0;
+    switch (index) {
+    case 0xCC:
+        for (int i = 0; i < n; ++i) d[i] = Opaque(sp[i]);
+        break;
+    case 0x88:
+        for (int i = 0; i < n; ++i) d[i] &= Opaque(sp[i]);
+        break;
+    case 0xEE:
+        for (int i = 0; i < n; ++i) d[i] |= sp[i] & kRgbMask;
+        break;
+    case 0x66:
+        for (int i = 0; i < n; ++i) d[i] ^= sp[i] & kRgbMask;
+        break;
+    default:
+        for (int i = 0; i < n; ++i) d[i] = ApplyRop3(index, PatternAt(brush, x0 + i, yy, bk), sp[i], d[i]);
+    }
+}
+
 Source PrepareSource(const QImage& target, const QImage& src, int sx, int sy, int sw, int sh) {
     if (src.constBits() == target.constBits()) {
         const QRect want = QRect(sx, sy, sw, sh).intersected(src.rect());
@@ -545,25 +571,9 @@ void RasterCanvas::BitBlt(int x, int y, int w, int h, const QImage& src, int sx,
         // Only where the source has pixels.
         const int lo = std::max(x, -ox);
         const int hi = std::min(x + w, s.image.width() - ox);
+        const QRgb* sp = reinterpret_cast<const QRgb*>(s.image.constScanLine(srow));
         ClippedRow(image_, Clip(), row, lo, hi, [&](int yy, int x0, int x1) {
-            QRgb* d = reinterpret_cast<QRgb*>(image_.scanLine(yy));
-            const QRgb* sp = reinterpret_cast<const QRgb*>(s.image.constScanLine(srow)) + ox;
-            switch (index) {
-            case 0xCC:
-                for (int xx = x0; xx < x1; ++xx) d[xx] = Opaque(sp[xx]);
-                break;
-            case 0x88:
-                for (int xx = x0; xx < x1; ++xx) d[xx] &= Opaque(sp[xx]);
-                break;
-            case 0xEE:
-                for (int xx = x0; xx < x1; ++xx) d[xx] |= sp[xx] & kRgbMask;
-                break;
-            case 0x66:
-                for (int xx = x0; xx < x1; ++xx) d[xx] ^= sp[xx] & kRgbMask;
-                break;
-            default:
-                for (int xx = x0; xx < x1; ++xx) d[xx] = ApplyRop3(index, PatternAt(brush, xx, yy, bk), sp[xx], d[xx]);
-            }
+            BlitRow(reinterpret_cast<QRgb*>(image_.scanLine(yy)), sp + x0 + ox, x0, x1, index, brush, yy, bk);
         });
     }
 }
@@ -572,6 +582,175 @@ namespace {
 
 // Nearest-pixel mapping of a stretched copy: destination offset i of n to source offset of m.
 inline int MapNearest(int i, int n, int m) { return static_cast<int>((static_cast<long long>(i) * m) / n); }
+
+// One axis of a smooth stretch from m source pixels to n: for each destination offset, its first source offset
+// and its weights, in 256ths that sum to 256. Enlarging blends the two source pixels nearest the destination
+// pixel's centre by their distance to it; shrinking averages every source pixel the destination pixel covers, by
+// how much of it it covers.
+struct SmoothAxis {
+    std::vector<int> first;
+    std::vector<int> start;  // offset i's weights are weights[start[i]] up to weights[start[i + 1]]
+    std::vector<std::uint32_t> weights;
+};
+
+SmoothAxis SmoothWeights(int n, int m) {
+    SmoothAxis a;
+    a.first.resize(static_cast<std::size_t>(n));
+    a.start.resize(static_cast<std::size_t>(n) + 1);
+    const long long nn = n, mm = m;
+    for (int i = 0; i < n; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        a.start[ii] = static_cast<int>(a.weights.size());
+        if (n >= m) {
+            // The centre of destination pixel i lies at ((2i + 1) m − n) / 2n source pixels.
+            const long long at = std::max(0LL, (2 * i + 1) * mm - nn);
+            long long s0 = at / (2 * nn);
+            long long w1 = ((at % (2 * nn)) * 256 + nn) / (2 * nn);
+            if (w1 == 256) { ++s0; w1 = 0; }
+            // Two taps whenever there are two pixels, the last one's weight all on its second.
+            if (s0 >= mm - 1) { s0 = std::max(0LL, mm - 2); w1 = mm > 1 ? 256 : 0; }
+            a.first[ii] = static_cast<int>(s0);
+            a.weights.push_back(static_cast<std::uint32_t>(256 - w1));
+            if (mm > 1) a.weights.push_back(static_cast<std::uint32_t>(w1));
+        } else {
+            // Destination pixel i covers [i m, (i + 1) m) in n-ths of a source pixel.
+            const long long from = i * mm, to = (i + 1) * mm;
+            const long long s0 = from / nn, s1 = std::min(mm, (to + nn - 1) / nn);
+            a.first[ii] = static_cast<int>(s0);
+            const std::size_t own = a.weights.size();
+            long long sum = 0;
+            for (long long src = s0; src < s1; ++src) {
+                const long long cover = std::min(to, (src + 1) * nn) - std::max(from, src * nn);
+                const long long w = (cover * 256 + mm / 2) / mm;
+                a.weights.push_back(static_cast<std::uint32_t>(w));
+                sum += w;
+            }
+            // Rounding may leave the sum a little off 256: the largest share takes the difference.
+            const auto largest = std::max_element(a.weights.begin() + static_cast<std::ptrdiff_t>(own), a.weights.end());
+            *largest = static_cast<std::uint32_t>(static_cast<long long>(*largest) + 256 - sum);
+        }
+    }
+    a.start[static_cast<std::size_t>(n)] = static_cast<int>(a.weights.size());
+    return a;
+}
+
+// A halftone stretch of the source's (sx, sy, sw, sh) to w × h, a destination row at a time: each source row is
+// stretched across once, as the rows come to need it, then the rows a destination row covers are blended down.
+// Pixels beyond the source read as black. The sums are of bytes times weights in 256ths, in 16-bit lanes of the
+// compiler's vectors, each below 2^16.
+class SmoothRows {
+public:
+    SmoothRows(const QImage& image, int sx, int sy, int sw, int sh, int w, int h)
+        : src_(image), sx_(sx), sy_(sy), w_(static_cast<std::size_t>(w)), across_(SmoothWeights(w, sw)),
+          down_(SmoothWeights(h, sh)) {
+        if (!image.rect().contains(QRect(sx, sy, sw, sh))) {
+            src_ = image.copy(sx, sy, sw, sh);
+            sx_ = sy_ = 0;
+        }
+        for (int y = 0; y < h; ++y) {
+            const auto yy = static_cast<std::size_t>(y);
+            slots_ = std::max(slots_, down_.start[yy + 1] - down_.start[yy]);
+        }
+        ring_.resize(static_cast<std::size_t>(slots_) * w_);
+        ringRow_.assign(static_cast<std::size_t>(slots_), -1);
+        if (across_.weights.size() == 2 * w_) {
+            pairs_.resize(w_);
+            for (std::size_t x = 0; x < w_; ++x) {
+                const auto w0 = static_cast<std::uint16_t>(across_.weights[2 * x]);
+                const auto w1 = static_cast<std::uint16_t>(across_.weights[2 * x + 1]);
+                pairs_[x] = Lanes8{w0, w0, w0, w0, w1, w1, w1, w1};
+            }
+        }
+    }
+
+    // Destination row y into out (w pixels; their alpha bytes are left to the copy).
+    void Row(int y, QRgb* out) {
+        const auto yy = static_cast<std::size_t>(y);
+        const int k0 = down_.start[yy], k1 = down_.start[yy + 1];
+        std::array<const std::uint8_t*, 64> rows{};
+        std::vector<const std::uint8_t*> many;
+        const std::uint8_t** in = rows.data();
+        if (k1 - k0 > static_cast<int>(rows.size())) {
+            many.resize(static_cast<std::size_t>(k1 - k0));
+            in = many.data();
+        }
+        for (int k = k0; k < k1; ++k) {
+            const QRgb* row = Across(down_.first[yy] + (k - k0));
+            const std::uint32_t weight = down_.weights[static_cast<std::size_t>(k)];
+            if (weight == 256) {
+                std::memcpy(out, row, w_ * 4);
+                return;
+            }
+            in[k - k0] = reinterpret_cast<const std::uint8_t*>(row);
+        }
+        const std::size_t bytes = w_ * 4;
+        auto* o = reinterpret_cast<std::uint8_t*>(out);
+        std::size_t b = 0;
+        for (; b + 8 <= bytes; b += 8) {
+            Lanes8 sum = Lanes8{} + 128;
+            for (int k = k0; k < k1; ++k) {
+                Bytes8 eight;
+                std::memcpy(&eight, in[k - k0] + b, 8);
+                sum += __builtin_convertvector(eight, Lanes8) *
+                       static_cast<std::uint16_t>(down_.weights[static_cast<std::size_t>(k)]);
+            }
+            const Bytes8 result = __builtin_convertvector(sum >> 8, Bytes8);
+            std::memcpy(o + b, &result, 8);
+        }
+        for (; b < bytes; ++b) {
+            unsigned sum = 128;
+            for (int k = k0; k < k1; ++k) sum += in[k - k0][b] * down_.weights[static_cast<std::size_t>(k)];
+            o[b] = static_cast<std::uint8_t>(sum >> 8);
+        }
+    }
+
+private:
+    using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+    using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+    // Source row r stretched across, from the ring of the rows a destination row can cover at once.
+    const QRgb* Across(int r) {
+        const auto slot = static_cast<std::size_t>(r % slots_);
+        QRgb* out = ring_.data() + slot * w_;
+        if (ringRow_[slot] == r) return out;
+        ringRow_[slot] = r;
+        const QRgb* in = reinterpret_cast<const QRgb*>(src_.constScanLine(sy_ + r)) + sx_;
+        if (!pairs_.empty()) {
+            // Enlarging: each pixel from two neighbours, both in one load of eight bytes.
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(in);
+            for (std::size_t x = 0; x < w_; ++x) {
+                Bytes8 two;
+                std::memcpy(&two, bytes + 4 * static_cast<std::size_t>(across_.first[x]), 8);
+                const Lanes8 parts = __builtin_convertvector(two, Lanes8) * pairs_[x];
+                const Lanes8 sum = (parts + __builtin_shufflevector(parts, parts, 4, 5, 6, 7, 0, 1, 2, 3) + 128) >> 8;
+                const Bytes8 pixel = __builtin_convertvector(sum, Bytes8);
+                std::memcpy(out + x, &pixel, 4);
+            }
+            return out;
+        }
+        // Shrinking (or one column): any number of taps, two channels at a time in each 32-bit sum.
+        for (std::size_t x = 0; x < w_; ++x) {
+            const QRgb* p = in + across_.first[x];
+            std::uint32_t rb = 0x00800080u, ag = 0x00800080u;
+            for (int k = across_.start[x]; k < across_.start[x + 1]; ++k, ++p) {
+                const std::uint32_t weight = across_.weights[static_cast<std::size_t>(k)];
+                rb += (*p & 0x00FF00FFu) * weight;
+                ag += ((*p >> 8) & 0x00FF00FFu) * weight;
+            }
+            out[x] = ((rb >> 8) & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+        }
+        return out;
+    }
+
+    QImage src_;
+    int sx_, sy_;
+    std::size_t w_;
+    SmoothAxis across_, down_;
+    std::vector<Lanes8> pairs_;
+    int slots_ = 1;
+    std::vector<QRgb> ring_;
+    std::vector<int> ringRow_;
+};
 
 }  // namespace
 
@@ -586,26 +765,32 @@ void RasterCanvas::StretchBlt(int x, int y, int w, int h, const QImage& src, int
     if (h < 0) { y += h + 1; h = -h; flipY = !flipY; }
     if (sh < 0) { sy += sh + 1; sh = -sh; flipY = !flipY; }
     const Source s = PrepareSource(image_, src, sx, sy, sw, sh);
-    QImage part(w, h, QImage::Format_RGB32);
-    if (GetStretchMode() == StretchMode::Halftone) {
-        part = s.image.copy(sx + s.dx, sy + s.dy, sw, sh)
-                   .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .convertToFormat(QImage::Format_RGB32);
-        if (flipX || flipY) part = part.mirrored(flipX, flipY);
-    } else {
-        // Pixels beyond the source read as black, as a copy from outside a bitmap does.
-        for (int j = 0; j < h; ++j) {
-            const int syy = sy + s.dy + MapNearest(flipY ? h - 1 - j : j, h, sh);
-            QRgb* out = reinterpret_cast<QRgb*>(part.scanLine(j));
+    const unsigned index = RopIndex(rop);
+    const Brush brush = CurrentBrush();
+    const QRgb bk = ToQRgb(BkColor());
+    std::optional<SmoothRows> smooth;
+    if (GetStretchMode() == StretchMode::Halftone) smooth.emplace(s.image, sx + s.dx, sy + s.dy, sw, sh, w, h);
+    // A destination row at a time, then copied by the raster operation like a row of BitBlt.
+    std::vector<QRgb> line(static_cast<std::size_t>(w));
+    for (int j = 0; j < h; ++j) {
+        const int row = flipY ? h - 1 - j : j;
+        if (smooth) {
+            smooth->Row(row, line.data());
+            if (flipX) std::reverse(line.begin(), line.end());
+        } else {
+            // Pixels beyond the source read as black, as a copy from outside a bitmap does.
+            const int syy = sy + s.dy + MapNearest(row, h, sh);
             const bool rowOk = syy >= 0 && syy < s.image.height();
             const QRgb* in = rowOk ? reinterpret_cast<const QRgb*>(s.image.constScanLine(syy)) : nullptr;
             for (int i = 0; i < w; ++i) {
                 const int sxx = sx + s.dx + MapNearest(flipX ? w - 1 - i : i, w, sw);
-                out[i] = (in && sxx >= 0 && sxx < s.image.width()) ? in[sxx] : 0xFF000000u;
+                line[static_cast<std::size_t>(i)] = (in && sxx >= 0 && sxx < s.image.width()) ? in[sxx] : 0xFF000000u;
             }
         }
+        ClippedRow(image_, Clip(), y + j, x, x + w, [&](int yy, int x0, int x1) {
+            BlitRow(reinterpret_cast<QRgb*>(image_.scanLine(yy)), line.data() + (x0 - x), x0, x1, index, brush, yy, bk);
+        });
     }
-    BitBlt(x, y, w, h, part, 0, 0, rop);
 }
 
 namespace {

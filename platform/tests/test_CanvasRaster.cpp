@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <array>
+#include <vector>
 
 #include "platform/RasterCanvas.h"
 
@@ -322,6 +323,64 @@ TEST(CanvasRaster, StretchPlainAndSmooth) {
     const int mid = qRed(img.pixel(4, 0));
     EXPECT_GT(mid, 0);
     EXPECT_LT(mid, 255);
+}
+
+TEST(CanvasRaster, SmoothStretchBlendsNeighboursWhenEnlargingAndAveragesWhenShrinking) {
+    struct Case {
+        std::vector<int> source;    // red levels of a row (or a column)
+        std::vector<int> expected;  // after the stretch to expected.size()
+    };
+    const Case cases[] = {
+        // Two pixels to eight: each destination centre between the source centres, by its distance to them.
+        {{0, 255}, {0, 0, 32, 96, 159, 223, 255, 255}},
+        // Three to two: each covers one whole pixel and half of the middle one.
+        {{0, 90, 255}, {30, 200}},
+        {{0, 100, 200, 255}, {50, 228}},
+        {{7, 200, 13}, {7, 200, 13}},  // the same size copies
+    };
+    for (const bool columns : {false, true}) {
+        for (const bool mirrored : {false, true}) {
+            for (const Case& c : cases) {
+                const int m = static_cast<int>(c.source.size()), n = static_cast<int>(c.expected.size());
+                QImage src = columns ? Blank(1, m) : Blank(m, 1);
+                for (int i = 0; i < m; ++i) src.setPixel(columns ? 0 : i, columns ? i : 0, qRgb(c.source[i], 0, 0));
+                QImage img = columns ? Blank(1, n) : Blank(n, 1);
+                RasterCanvas dc(img);
+                dc.SetStretchMode(StretchMode::Halftone);
+                // A negative destination size mirrors: from the far end back.
+                const int at = mirrored ? n - 1 : 0, size = mirrored ? -n : n;
+                if (columns)
+                    dc.StretchBlt(0, at, 1, size, src, 0, 0, 1, m, SRCCOPY);
+                else
+                    dc.StretchBlt(at, 0, size, 1, src, 0, 0, m, 1, SRCCOPY);
+                for (int i = 0; i < n; ++i) {
+                    const int d = mirrored ? n - 1 - i : i;
+                    EXPECT_EQ(qRed(img.pixel(columns ? 0 : d, columns ? d : 0)), c.expected[i])
+                        << (columns ? "column " : "row ") << m << " to " << n << (mirrored ? " mirrored" : "") << " at "
+                        << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(CanvasRaster, SmoothStretchKeepsAnEvenColourAndReadsBlackBeyondTheSource) {
+    // Every destination pixel's shares add up to the whole: an even colour stays exactly itself.
+    const QImage even = Blank(237, 415, RGB(201, 223, 247));
+    for (const QSize size : {QSize(393, 635), QSize(100, 150), QSize(1000, 7), QSize(3, 2)}) {
+        QImage img = Blank(size.width(), size.height(), kRed);
+        RasterCanvas dc(img);
+        dc.SetStretchMode(StretchMode::Halftone);
+        dc.StretchBlt(0, 0, size.width(), size.height(), even, 0, 0, 237, 415, SRCCOPY);
+        EXPECT_EQ(Count(img, RGB(201, 223, 247)), size.width() * size.height()) << size.width() << "x" << size.height();
+    }
+    QImage img = Blank(4, 1, kRed);
+    RasterCanvas dc(img);
+    dc.SetStretchMode(StretchMode::Halftone);
+    dc.StretchBlt(0, 0, 2, 1, Blank(2, 1), 1, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(At(img, 0, 0), kWhite);
+    EXPECT_EQ(At(img, 1, 0), kBlack);
+    EXPECT_EQ(At(img, 2, 0), kRed);
 }
 
 TEST(CanvasRaster, TransparentCopyKeepsTheBackgroundUnderTheKey) {
