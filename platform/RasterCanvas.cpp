@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -626,7 +625,8 @@ SmoothAxis SmoothWeights(int n, int m) {
                 sum += w;
             }
             // Rounding may leave the sum a little off 256: the largest share takes the difference.
-            const auto largest = std::max_element(a.weights.begin() + static_cast<std::ptrdiff_t>(own), a.weights.end());
+            const auto largest =
+                std::max_element(a.weights.begin() + static_cast<std::ptrdiff_t>(own), a.weights.end());
             *largest = static_cast<std::uint32_t>(static_cast<long long>(*largest) + 256 - sum);
         }
     }
@@ -653,6 +653,7 @@ public:
         }
         ring_.resize(static_cast<std::size_t>(slots_) * w_);
         ringRow_.assign(static_cast<std::size_t>(slots_), -1);
+        taps_.resize(static_cast<std::size_t>(slots_));
         if (across_.weights.size() == 2 * w_) {
             pairs_.resize(w_);
             for (std::size_t x = 0; x < w_; ++x) {
@@ -667,23 +668,15 @@ public:
     void Row(int y, QRgb* out) {
         const auto yy = static_cast<std::size_t>(y);
         const int k0 = down_.start[yy], k1 = down_.start[yy + 1];
-        std::array<const std::uint8_t*, 64> rows{};
-        std::vector<const std::uint8_t*> many;
-        const std::uint8_t** in = rows.data();
-        if (k1 - k0 > static_cast<int>(rows.size())) {
-            many.resize(static_cast<std::size_t>(k1 - k0));
-            in = many.data();
-        }
-        for (int k = k0; k < k1; ++k) {
-            const QRgb* row = Across(down_.first[yy] + (k - k0));
-            const std::uint32_t weight = down_.weights[static_cast<std::size_t>(k)];
-            if (weight == 256) {
-                std::memcpy(out, row, w_ * 4);
+        const std::size_t bytes = w_ * 4;
+        for (int k = k0; k < k1; ++k)
+            if (down_.weights[static_cast<std::size_t>(k)] == 256) {
+                std::memcpy(out, Across(down_.first[yy] + (k - k0)), bytes);
                 return;
             }
-            in[k - k0] = reinterpret_cast<const std::uint8_t*>(row);
-        }
-        const std::size_t bytes = w_ * 4;
+        const std::uint8_t** in = taps_.data();
+        for (int k = k0; k < k1; ++k)
+            in[k - k0] = reinterpret_cast<const std::uint8_t*>(Across(down_.first[yy] + (k - k0)));
         auto* o = reinterpret_cast<std::uint8_t*>(out);
         std::size_t b = 0;
         for (; b + 8 <= bytes; b += 8) {
@@ -750,6 +743,7 @@ private:
     int slots_ = 1;
     std::vector<QRgb> ring_;
     std::vector<int> ringRow_;
+    std::vector<const std::uint8_t*> taps_;  // the rows of the destination row being blended
 };
 
 }  // namespace
